@@ -1,0 +1,40 @@
+# One static library per subsystem folder, built from every .cpp in the folder that is not a
+# test (*_test.cpp), a fuzz target (*_fuzz.cpp) or a program of its own (*_main.cpp).
+# Tests of the folder form one GoogleTest executable; fuzz targets one executable each.
+#
+#   tandelo_subsystem(<library> DEPS <public deps...> [TEST_DEPS <deps...>] [TEST_PROPERTIES ...])
+function(tandelo_subsystem name)
+  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS;FUZZ_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_fuzz.cpp)
+  list(FILTER sources EXCLUDE REGEX "_(test|fuzz|main)\\.cpp$")
+  list(FILTER headers EXCLUDE REGEX "_test_support\\.h$")
+
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  target_compile_options(${name} PRIVATE -Werror=return-type)
+
+  if(TANDELO_FUZZ)
+    foreach(src ${sources} ${fuzzers})
+      file(STRINGS ${src} coroutine_lines REGEX "co_await|co_return|co_yield|QCoro")
+      if(NOT coroutine_lines)
+        set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+      endif()
+    endforeach()
+    foreach(fuzz ${fuzzers})
+      get_filename_component(fname ${fuzz} NAME_WE)
+      add_executable(${fname} ${fuzz})
+      target_link_libraries(${fname} PRIVATE ${name} ${A_FUZZ_DEPS})
+      target_link_options(${fname} PRIVATE -fsanitize=fuzzer)
+      set_property(GLOBAL APPEND PROPERTY TANDELO_FUZZERS ${fname})
+    endforeach()
+  elseif(TANDELO_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} tandelo_testing ${A_TEST_DEPS})
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building Tandelo and running all of its tests needs.
+# Safe to run again: when nothing is missing it returns at once without touching apt.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev python3
+  # libraries
+  qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-l10n-tools qt6-translations-l10n
+  qcoro-qt6-dev nlohmann-json3-dev libssl-dev libavahi-client-dev qtkeychain-qt6-dev
+  libqrencode-dev libsmbclient-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  dbus dbus-x11 gnome-keyring libsecret-tools avahi-daemon avahi-utils iproute2 curl nginx-light
+  libfontconfig1 fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
