@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/control.h"
+#include "net/timer.h"
 #include "protocol/discovery.h"
 #include "protocol/favorite.h"
 #include "protocol/services.h"
@@ -20,16 +21,6 @@
 
 namespace tandelo {
 
-// A one-shot timer; destroying it cancels it.
-class DiscoveryTimer {
-public:
-    virtual ~DiscoveryTimer() = default;
-};
-
-// Makes a timer that calls `fire` once after `delay` on the event loop.
-using DiscoveryTimerFactory = std::function<std::unique_ptr<DiscoveryTimer>(
-    std::chrono::milliseconds delay, std::function<void()> fire)>;
-
 // Signed probe of a peer that must prove `fingerprint`.
 using KnownPeerProbe = std::function<QCoro::Task<ProbeResult>(
     QString host, int port, QString fingerprint, std::chrono::milliseconds timeout)>;
@@ -38,11 +29,12 @@ using UnknownPeerProbe =
     std::function<QCoro::Task<ProbeResult>(QString host, int port, std::chrono::milliseconds timeout)>;
 
 // What the discovery base takes from outside; every empty member means the real thing
-// (the signed probes, QTimer, the local clock). Tests inject timers to drive re-probes by hand.
+// (the signed probes, systemTimers(), the local clock). Tests inject ManualTimers to drive
+// re-probes by hand; zero-delay probes then run on the next advance.
 struct DiscoveryOptions {
     KnownPeerProbe probe;
     UnknownPeerProbe probeUnknown;
-    DiscoveryTimerFactory timers;
+    TimerFactory timers;
     std::function<QDateTime()> clock;
 };
 

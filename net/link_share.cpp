@@ -331,6 +331,15 @@ QCoro::Task<std::unique_ptr<LinkShare>> LinkShare::start(QList<File> files)
     co_return share;
 }
 
+QCoro::Task<std::unique_ptr<LinkShare>> LinkShare::start(const QList<TransferSource>& files)
+{
+    QList<File> plain;
+    plain.reserve(files.size());
+    for (const TransferSource& source : files)
+        plain.append(File{source.path(), source.relativePath()});
+    return start(std::move(plain));
+}
+
 QCoro::Task<void> LinkShare::stop()
 {
     stopNow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/transfer_source.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -34,6 +36,8 @@ public:
     // Binds the IPv4 any-address on a port the system picks. Bind failures throw
     // std::runtime_error with the socket's error text.
     static QCoro::Task<std::unique_ptr<LinkShare>> start(QList<File> files);
+    // File n is the n-th source of the selection.
+    static QCoro::Task<std::unique_ptr<LinkShare>> start(const QList<TransferSource>& files);
 
     ~LinkShare() override;
 

@@ -158,8 +158,8 @@ protected:
 
 TEST_F(LinkShareTest, TokenIsFreshBase64UrlOf16Bytes)
 {
-    auto a = runTask(LinkShare::start({}));
-    auto b = runTask(LinkShare::start({}));
+    auto a = runTask(LinkShare::start(QList<LinkShare::File>{}));
+    auto b = runTask(LinkShare::start(QList<TransferSource>{}));
     EXPECT_EQ(a->token().size(), 22);
     EXPECT_NE(a->token(), b->token());
     EXPECT_NE(a->port(), b->port());
@@ -306,7 +306,8 @@ TEST_F(LinkShareTest, TwoDownloadsAtOnce)
     const QString a = dir.filePath("a.bin"), b = dir.filePath("b.bin");
     writeFile(a, 96 << 20, 1);
     writeFile(b, 64 << 20, 2);
-    startShare({{a, "a.bin"}, {b, "b.bin"}});
+    share = runTask(LinkShare::start(QList<TransferSource>{{a, "a.bin"}, {b, "b.bin"}}));
+    base = QStringLiteral("http://127.0.0.1:%1/").arg(share->port());
     QProcess first, second;
     first.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "200M", "-o", dir.filePath("a.out"), url("0")});
     second.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "200M", "-o", dir.filePath("b.out"), url("1")});
