@@ -42,6 +42,8 @@ QByteArray clientAuthSigningInput(const QByteArray& nonce, const QByteArray& cha
 // not, on the way in (FormatException for anything else).
 QString encodeBytes(const QByteArray& bytes);
 QByteArray decodeBytes(const QString& text);
+// Bytes from the secure random source.
+QByteArray randomBytes(qsizetype count);
 } // namespace handshake
 
 // An authenticated outgoing connection. The owner's destruction (or close()) closes the reader and
@@ -120,6 +122,7 @@ private:
     std::chrono::milliseconds stepTimeout_ = defaultStepTimeout;
     int active_ = 0;
     QSet<QSslSocket*> sockets_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // What a probed peer proved.

@@ -25,6 +25,9 @@ public:
 
     // The next message; ProtocolException "Message too large." beyond `maxBytes` bytes.
     QCoro::Task<ProtocolMessage> message(qsizetype maxBytes, std::chrono::milliseconds timeout);
+    // The next line without its 0x0A, undecoded; ProtocolException "Message too large." beyond
+    // `maxBytes` bytes.
+    QCoro::Task<QByteArray> line(qsizetype maxBytes, std::chrono::milliseconds timeout);
     // Exactly `count` bytes (0..65,536; else ProtocolException "Invalid chunk size.").
     QCoro::Task<QByteArray> bytes(qint64 count, std::chrono::milliseconds timeout);
     // Stops reading: later reads fail with ConnectionClosedException. The socket is not closed.

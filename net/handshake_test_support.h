@@ -1,0 +1,117 @@
+#pragma once
+
+// Fixtures for the handshake tests: identities, descriptors and scripted TLS peers on 127.0.0.1.
+
+#include "net/control.h"
+#include "net/identity.h"
+#include "net/tls.h"
+#include "net/wire_reader.h"
+#include "protocol/device.h"
+#include "protocol/json_util.h"
+#include "protocol/message.h"
+
+#include <QHostAddress>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+namespace tandelo::testing {
+
+inline LocalIdentity identityFromByte(char value) { return LocalIdentity::fromSeed(QByteArray(32, value)); }
+
+inline DeviceDescriptor descriptorFor(const LocalIdentity& identity, const QString& alias = QStringLiteral("Desk"))
+{
+    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias,
+                            DevicePlatform::windows, identity.fingerprint(), CapabilitySet{});
+}
+
+inline std::chrono::milliseconds ms(int value) { return std::chrono::milliseconds(value); }
+
+// The server hello `identity` would send for a client nonce, with what a test wants changed.
+struct HelloParts {
+    Json device;
+    QByteArray publicKey;
+    QByteArray signature;
+    QString tls;
+    std::optional<QByteArray> challenge = QByteArray(24, 'c');
+};
+
+inline HelloParts signedHello(const LocalIdentity& identity, const QByteArray& nonce, const QString& tlsHash)
+{
+    HelloParts parts;
+    parts.device = descriptorFor(identity).toJson();
+    parts.publicKey = identity.publicKey();
+    parts.tls = tlsHash;
+    parts.signature = identity.sign(handshake::helloSigningInput(nonce, identity.fingerprint(), tlsHash));
+    return parts;
+}
+
+inline ProtocolMessage helloMessage(const HelloParts& parts)
+{
+    Json payload{{"device", parts.device},
+                 {"pk", toStd(handshake::encodeBytes(parts.publicKey))},
+                 {"sig", toStd(handshake::encodeBytes(parts.signature))},
+                 {"tls", toStd(parts.tls)}};
+    if (parts.challenge)
+        payload["challenge"] = toStd(handshake::encodeBytes(*parts.challenge));
+    return ProtocolMessage(MessageType::hello, payload);
+}
+
+inline QByteArray nonceOf(const ProtocolMessage& clientHello)
+{
+    return handshake::decodeBytes(*stringMember(clientHello.payload(), "nonce"));
+}
+
+// A TLS 1.3 server on 127.0.0.1 that runs `script` for every connection whose TLS handshake
+// completes; the socket is aborted when the script ends.
+class ScriptedTlsServer {
+public:
+    using Script = std::function<QCoro::Task<void>(QSslSocket* socket, WireReader& reader, QString tlsHash)>;
+
+    explicit ScriptedTlsServer(Script script, QSsl::SslProtocol protocol = QSsl::TlsV1_3OrLater)
+        : tls_(TlsServerIdentity::generate()), script_(std::move(script))
+    {
+        QSslConfiguration config = tls_.serverContext();
+        config.setProtocol(protocol);
+        server_.setSslConfiguration(config);
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QSslServer::pendingConnectionAvailable, &server_, [this] {
+            while (server_.hasPendingConnections()) {
+                auto* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
+                socket->setParent(nullptr);
+                run(socket);
+            }
+        });
+    }
+
+    int port() const { return server_.serverPort(); }
+    const QString& certificateHash() const { return tls_.certificateHash(); }
+    int connections() const { return connections_; }
+    int finished() const { return *finished_; }
+
+private:
+    QCoro::Task<void> run(QSslSocket* raw)
+    {
+        SocketPtr socket(raw);
+        ++connections_;
+        auto finished = finished_;
+        WireReader reader(raw);
+        Script script = script_;
+        try {
+            co_await script(raw, reader, tls_.certificateHash());
+        } catch (...) {
+        }
+        ++*finished;
+    }
+
+    TlsServerIdentity tls_;
+    Script script_;
+    QSslServer server_;
+    int connections_ = 0;
+    std::shared_ptr<int> finished_ = std::make_shared<int>(0);
+};
+
+} // namespace tandelo::testing

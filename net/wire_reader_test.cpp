@@ -1,0 +1,193 @@
+#include "net/wire_reader.h"
+
+#include "net/errors.h"
+#include "protocol/exceptions.h"
+#include "testing/async.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+using namespace tandelo;
+using tandelo::testing::runTask;
+using tandelo::testing::waitUntil;
+using std::chrono::milliseconds;
+
+namespace {
+
+QByteArray line(const ProtocolMessage& message) { return message.encode() + '\n'; }
+
+ProtocolMessage cancelMessage(const char* id) { return ProtocolMessage(MessageType::cancel, Json{{"id", id}}); }
+
+// A line of exactly `size` bytes that decodes: an envelope padded with spaces inside the payload.
+QByteArray envelopeOfSize(qsizetype size)
+{
+    QByteArray bytes = ProtocolMessage(MessageType::hello, Json{{"pad", ""}}).encode();
+    const qsizetype at = bytes.indexOf("\"\"") + 1;
+    bytes.insert(at, QByteArray(size - bytes.size(), 'p'));
+    return bytes;
+}
+
+QString protocolError(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const ProtocolException& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no failure)");
+}
+
+// A connected TCP pair on 127.0.0.1: `peer` writes what the reader under test reads.
+struct SocketPair {
+    QTcpServer server;
+    QTcpSocket client;
+    QTcpSocket* peer = nullptr;
+
+    SocketPair()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        waitUntil([&] { return client.state() == QAbstractSocket::ConnectedState && server.hasPendingConnections(); },
+                  milliseconds(5000));
+        peer = server.nextPendingConnection();
+    }
+};
+
+} // namespace
+
+TEST(WireBuffer, MessagesAndBytesFromOneChunkInOrder)
+{
+    WireBuffer buffer;
+    buffer.append(line(cancelMessage("a")) + line(cancelMessage("b")) + QByteArray("0123456789") + "{");
+    EXPECT_EQ(buffer.takeMessage()->payload()["id"], "a");
+    EXPECT_EQ(buffer.takeMessage()->payload()["id"], "b");
+    EXPECT_EQ(*buffer.takeBytes(10), QByteArray("0123456789"));
+    EXPECT_EQ(buffer.takeMessage(), std::nullopt);
+    EXPECT_EQ(buffer.available(), 1);
+}
+
+TEST(WireBuffer, OneMessageSplitOverChunks)
+{
+    const QByteArray bytes = line(cancelMessage("split"));
+    WireBuffer buffer;
+    buffer.append(bytes.left(5));
+    EXPECT_EQ(buffer.takeMessage(), std::nullopt);
+    buffer.append(bytes.mid(5, 7));
+    EXPECT_EQ(buffer.takeMessage(), std::nullopt);
+    buffer.append(bytes.mid(12));
+    EXPECT_EQ(buffer.takeMessage()->payload()["id"], "split");
+}
+
+TEST(WireBuffer, LimitsAndEndOfStream)
+{
+    struct Case {
+        const char* name;
+        std::function<void(WireBuffer&)> act;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {"exactly the limit", [](WireBuffer& b) { b.append(envelopeOfSize(8192) + '\n'); b.takeMessage(8192); },
+         QStringLiteral("(no failure)")},
+        {"one byte over", [](WireBuffer& b) { b.append(envelopeOfSize(8193) + '\n'); b.takeMessage(8192); },
+         QStringLiteral("Message too large.")},
+        {"over without a line feed yet", [](WireBuffer& b) { b.append(QByteArray(1025, 'x')); b.takeLine(1024); },
+         QStringLiteral("Message too large.")},
+        {"ends inside a message",
+         [](WireBuffer& b) { b.append(line(cancelMessage("x")).left(9)); b.markEnded(); b.takeMessage(); },
+         QStringLiteral("Connection closed early.")},
+        {"ends inside a byte read", [](WireBuffer& b) { b.append(QByteArray(60, 'x')); b.markEnded(); b.takeBytes(100); },
+         QStringLiteral("Connection closed early.")},
+        {"largest chunk", [](WireBuffer& b) { b.append(QByteArray(65536, 'x')); b.takeBytes(65536); },
+         QStringLiteral("(no failure)")},
+        {"chunk too large", [](WireBuffer& b) { b.takeBytes(65537); }, QStringLiteral("Invalid chunk size.")},
+        {"negative chunk", [](WireBuffer& b) { b.takeBytes(-1); }, QStringLiteral("Invalid chunk size.")},
+        {"not an envelope", [](WireBuffer& b) { b.append("[1]\n"); b.takeMessage(); },
+         QStringLiteral("Message must be a JSON object.")},
+        {"carriage return before the line feed",
+         [](WireBuffer& b) { b.append(cancelMessage("r").encode() + "\r\n"); b.takeMessage(); },
+         QStringLiteral("(no failure)")},
+    };
+    for (const Case& c : cases) {
+        WireBuffer buffer;
+        EXPECT_EQ(protocolError([&] { c.act(buffer); }), c.message) << c.name;
+    }
+    WireBuffer empty;
+    empty.markEnded();
+    EXPECT_EQ(*empty.takeBytes(0), QByteArray());
+}
+
+TEST(WireReader, ReadsAcrossSocketChunksAndKeepsWhatFollows)
+{
+    SocketPair pair;
+    ASSERT_TRUE(pair.peer);
+    WireReader reader(&pair.client);
+    const QByteArray first = line(cancelMessage("one"));
+    QByteArray payload(200000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7);
+    pair.peer->write(first.left(3));
+    auto task = [&]() -> QCoro::Task<void> {
+        const ProtocolMessage m = co_await reader.message(1024, milliseconds(2000));
+        EXPECT_EQ(m.payload()["id"], "one");
+        QByteArray received;
+        while (received.size() < payload.size())
+            received += co_await reader.bytes(std::min<qint64>(65536, payload.size() - received.size()), milliseconds(2000));
+        EXPECT_EQ(received, payload);
+        const ProtocolMessage last = co_await reader.message(1024, milliseconds(2000));
+        EXPECT_EQ(last.payload()["id"], "two");
+    };
+    QTimer::singleShot(20, pair.peer, [&] {
+        pair.peer->write(first.mid(3) + payload + line(cancelMessage("two")));
+    });
+    runTask(task());
+}
+
+TEST(WireReader, DeadlineAndClosedStream)
+{
+    SocketPair pair;
+    ASSERT_TRUE(pair.peer);
+    WireReader reader(&pair.client);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(runTask(reader.message(1024, milliseconds(150))), TimeoutException);
+    EXPECT_GE(clock.elapsed(), 140);
+
+    pair.peer->write(QByteArray(60, 'x'));
+    pair.peer->flush();
+    QTimer::singleShot(20, pair.peer, [&] { pair.peer->disconnectFromHost(); });
+    EXPECT_THROW(runTask(reader.bytes(100, milliseconds(2000))), ConnectionClosedException);
+}
+
+TEST(WireReader, AbortedSocketEndsAPendingRead)
+{
+    SocketPair pair;
+    ASSERT_TRUE(pair.peer);
+    WireReader reader(&pair.client);
+    QTimer::singleShot(30, &pair.client, [&] { pair.client.abort(); });
+    EXPECT_THROW(runTask(reader.message(1024, milliseconds(5000)), milliseconds(3000)), ConnectionClosedException);
+}
+
+TEST(WireReader, EndlessLineCostsNoMoreThanItsLimit)
+{
+    SocketPair pair;
+    ASSERT_TRUE(pair.peer);
+    WireReader reader(&pair.client);
+    pair.peer->write(QByteArray(3 * 1024 * 1024, 'x'));
+    EXPECT_EQ(protocolError([&] { runTask(reader.message(1024, milliseconds(2000))); }),
+              QStringLiteral("Message too large."));
+    EXPECT_LE(reader.buffered(), 1025);
+}
+
+TEST(FlushSocket, StalledPeerTimesOutAndLostConnectionFails)
+{
+    SocketPair pair;
+    ASSERT_TRUE(pair.peer);
+    // The peer never reads: the kernel buffers fill and the flush cannot finish.
+    pair.peer->setReadBufferSize(1);
+    pair.client.write(QByteArray(64 * 1024 * 1024, 'x'));
+    EXPECT_THROW(runTask(flushSocket(&pair.client, milliseconds(300))), TimeoutException);
+
+    pair.client.abort();
+    EXPECT_THROW(runTask(flushSocket(&pair.client, milliseconds(300))), SocketException);
+}
