@@ -314,6 +314,7 @@ const std::map<QString, std::set<QString>>& sameAsEnglish()
         {"backupPhotos", {"fr"}},
         {"settingsAnimations", {"fr"}},
         {"syncSource", {"fr"}},
+        {"syncVersions", {"fr"}},
         {"backupDestination", {"fr"}},
         {"navHome", {"it"}},
         {"settingsPrivacy", {"it", "nl"}},
