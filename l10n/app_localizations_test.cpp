@@ -315,6 +315,7 @@ const std::map<QString, std::set<QString>>& sameAsEnglish()
         {"settingsAnimations", {"fr"}},
         {"syncSource", {"fr"}},
         {"syncVersions", {"fr"}},
+        {"nasBytes", {"es"}},
         {"backupDestination", {"fr"}},
         {"navHome", {"it"}},
         {"settingsPrivacy", {"it", "nl"}},
