@@ -1065,7 +1065,7 @@
     </message>
     <message id="syncNestedFolders">
         <source>The two folders cannot be inside each other.</source>
-        <translation>Kedua folder tidak boleh saling berada di dalam satu sama lain.</translation>
+        <translation>Salah satu folder tidak boleh berada di dalam folder lainnya.</translation>
     </message>
     <message id="syncNew">
         <source>New sync</source>

@@ -477,7 +477,7 @@
     </message>
     <message id="troubleBlockedTitle">
         <source>Devices can neither find nor reach each other</source>
-        <translation>デバイス同士が互いを検出も接続もできない</translation>
+        <translation>デバイス同士が互いに見つからず、接続もできない</translation>
     </message>
     <message id="troubleFindBody">
         <source>Put all devices on the same Wi-Fi, keep Tandelo open on them and allow local network access. You can also enter the other device’s address. If that works, add it to your favorites.</source>
