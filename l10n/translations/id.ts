@@ -277,7 +277,7 @@
     </message>
     <message id="sendMedia">
         <source>Media</source>
-        <translation>Media</translation>
+        <translation>File media</translation>
     </message>
     <message id="sendMessage">
         <source>Text</source>
@@ -785,7 +785,7 @@
     </message>
     <message id="nasPort">
         <source>Port</source>
-        <translation>Port</translation>
+        <translation>Nomor port</translation>
     </message>
     <message id="nasProtocol">
         <source>Protocol</source>
@@ -997,7 +997,7 @@
     </message>
     <message id="syncCloud">
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Penyimpanan cloud</translation>
     </message>
     <message id="syncCloudFolderId">
         <source>Cloud folder ID (blank = root)</source>

@@ -921,7 +921,7 @@
     </message>
     <message id="cloudNotConfigured">
         <source>Connecting to {provider} is not available in this version yet.</source>
-        <translation>当前版本暂不支持连接 {provider}。</translation>
+        <translation>此版本暂不支持与 {provider} 连接。</translation>
     </message>
     <message id="cloudNotConfiguredShort">
         <source>Not available yet</source>
