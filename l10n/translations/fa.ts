@@ -981,7 +981,7 @@
     </message>
     <message id="syncBusy">
         <source>Already running.</source>
-        <translation>در حال اجراست.</translation>
+        <translation>از قبل در حال اجراست.</translation>
     </message>
     <message id="syncCancelled">
         <source>Cancelled</source>
