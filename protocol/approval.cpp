@@ -13,14 +13,11 @@ constexpr std::array<const char*, 3> kPolicyNames = {"askAlways", "autoAcceptTru
 }  // namespace
 
 QString wire(RejectReason reason) {
-    return QString::fromLatin1(kReasonWire[static_cast<std::size_t>(reason)]);
+    return enumName(kReasonWire, reason);
 }
 
 RejectReason parseRejectReason(const QString& value) {
-    for (std::size_t i = 0; i < kReasonWire.size(); ++i) {
-        if (value == QLatin1String(kReasonWire[i])) return static_cast<RejectReason>(i);
-    }
-    return RejectReason::declined;
+    return enumFromName<RejectReason>(kReasonWire, value).value_or(RejectReason::declined);
 }
 
 RejectReason parseRejectReason(const Json& value) {
@@ -29,14 +26,11 @@ RejectReason parseRejectReason(const Json& value) {
 }
 
 QString memberName(ApprovalPolicy policy) {
-    return QString::fromLatin1(kPolicyNames[static_cast<std::size_t>(policy)]);
+    return enumName(kPolicyNames, policy);
 }
 
 std::optional<ApprovalPolicy> approvalPolicyFromName(const QString& name) {
-    for (std::size_t i = 0; i < kPolicyNames.size(); ++i) {
-        if (name == QLatin1String(kPolicyNames[i])) return static_cast<ApprovalPolicy>(i);
-    }
-    return std::nullopt;
+    return enumFromName<ApprovalPolicy>(kPolicyNames, name);
 }
 
 TransferOffer::TransferOffer(const QString& id, const QString& senderFingerprint,

@@ -103,7 +103,9 @@ TEST(TransferDecisionTest, FromMessageCases) {
     for (const auto& c : cases) {
         const ProtocolMessage m = message(c.type, c.payload);
         EXPECT_EQ(protocolFailure([&] { TransferDecision::fromMessage(m); }), expected(c.message)) << c.payload;
-        if (!c.message) EXPECT_EQ(TransferDecision::fromMessage(m).reason(), c.reason) << c.payload;
+        if (!c.message) {
+            EXPECT_EQ(TransferDecision::fromMessage(m).reason(), c.reason) << c.payload;
+        }
     }
 }
 

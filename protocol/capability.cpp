@@ -10,14 +10,11 @@ constexpr std::array<const char*, 6> kWireNames = {"lan-transfer",    "resume", 
 }
 
 QString wire(Capability capability) {
-    return QString::fromLatin1(kWireNames[static_cast<std::size_t>(capability)]);
+    return enumName(kWireNames, capability);
 }
 
 std::optional<Capability> capabilityFromWire(const QString& text) {
-    for (std::size_t i = 0; i < kWireNames.size(); ++i) {
-        if (text == QLatin1String(kWireNames[i])) return static_cast<Capability>(i);
-    }
-    return std::nullopt;
+    return enumFromName<Capability>(kWireNames, text);
 }
 
 CapabilitySet::CapabilitySet(std::initializer_list<Capability> capabilities) {

@@ -22,14 +22,11 @@ const QString kFingerprintMessage = QStringLiteral("Fingerprint must be 64 lower
 }  // namespace
 
 QString wire(DevicePlatform platform) {
-    return QString::fromLatin1(kPlatformWire[static_cast<std::size_t>(platform)]);
+    return enumName(kPlatformWire, platform);
 }
 
 DevicePlatform platformFromWire(const QString& value) {
-    for (std::size_t i = 0; i < kPlatformWire.size(); ++i) {
-        if (value == QLatin1String(kPlatformWire[i])) return static_cast<DevicePlatform>(i);
-    }
-    return DevicePlatform::unknown;
+    return enumFromName<DevicePlatform>(kPlatformWire, value).value_or(DevicePlatform::unknown);
 }
 
 DevicePlatform platformFromWire(const Json& value) {

@@ -10,11 +10,11 @@ constexpr std::array<const char*, 4> kPhaseNames = {"idle", "starting", "running
 }  // namespace
 
 QString memberName(PeerStatus status) {
-    return QString::fromLatin1(kStatusNames[static_cast<std::size_t>(status)]);
+    return enumName(kStatusNames, status);
 }
 
 QString memberName(DiscoveryPhase phase) {
-    return QString::fromLatin1(kPhaseNames[static_cast<std::size_t>(phase)]);
+    return enumName(kPhaseNames, phase);
 }
 
 DiscoveredPeer::DiscoveredPeer(const QString& key, const DeviceDescriptor& device, const QString& address,

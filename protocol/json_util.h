@@ -3,7 +3,9 @@
 // Helpers shared by the readers and writers of wire and stored JSON.
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -51,5 +53,18 @@ bool isLowerHex(const QString& text, qsizetype length);
 QString encodeBase64Url(const QByteArray& bytes, bool padding);
 // Either base64 alphabet, padded or not; nothing for any other character or a broken length.
 std::optional<QByteArray> decodeBase64Any(const QString& text);
+
+// Enumerations with fixed names: the name of a member, and the member of a name (exact match).
+template <typename Enum, std::size_t N>
+QString enumName(const std::array<const char*, N>& names, Enum value) {
+    return QString::fromLatin1(names[static_cast<std::size_t>(value)]);
+}
+template <typename Enum, std::size_t N>
+std::optional<Enum> enumFromName(const std::array<const char*, N>& names, const QString& name) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (name == QLatin1String(names[i])) return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
 
 }  // namespace tandelo

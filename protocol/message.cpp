@@ -18,14 +18,11 @@ ProtocolException malformedEnvelope() {
 }  // namespace
 
 QString wire(MessageType type) {
-    return QString::fromLatin1(kWireNames[static_cast<std::size_t>(type)]);
+    return enumName(kWireNames, type);
 }
 
 std::optional<MessageType> messageTypeFromWire(const QString& text) {
-    for (std::size_t i = 0; i < kWireNames.size(); ++i) {
-        if (text == QLatin1String(kWireNames[i])) return static_cast<MessageType>(i);
-    }
-    return std::nullopt;
+    return enumFromName<MessageType>(kWireNames, text);
 }
 
 ProtocolMessage::ProtocolMessage(MessageType type, Json payload, ProtocolVersion version)

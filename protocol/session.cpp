@@ -13,30 +13,22 @@ namespace {
 constexpr std::array<const char*, 2> kDirectionNames = {"send", "receive"};
 constexpr std::array<const char*, 8> kStateNames = {"queued",    "pending", "transferring", "paused",
                                                     "completed", "failed",  "cancelled",    "rejected"};
-
-template <typename Enum, std::size_t N>
-std::optional<Enum> fromNames(const std::array<const char*, N>& names, const QString& name) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (name == QLatin1String(names[i])) return static_cast<Enum>(i);
-    }
-    return std::nullopt;
-}
 }  // namespace
 
 QString memberName(TransferDirection direction) {
-    return QString::fromLatin1(kDirectionNames[static_cast<std::size_t>(direction)]);
+    return enumName(kDirectionNames, direction);
 }
 
 QString memberName(TransferState state) {
-    return QString::fromLatin1(kStateNames[static_cast<std::size_t>(state)]);
+    return enumName(kStateNames, state);
 }
 
 std::optional<TransferDirection> transferDirectionFromName(const QString& name) {
-    return fromNames<TransferDirection>(kDirectionNames, name);
+    return enumFromName<TransferDirection>(kDirectionNames, name);
 }
 
 std::optional<TransferState> transferStateFromName(const QString& name) {
-    return fromNames<TransferState>(kStateNames, name);
+    return enumFromName<TransferState>(kStateNames, name);
 }
 
 bool canTransitionTo(TransferState from, TransferState next) {
