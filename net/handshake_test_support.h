@@ -9,7 +9,9 @@
 #include "protocol/device.h"
 #include "protocol/json_util.h"
 #include "protocol/message.h"
+#include "testing/async.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSslServer>
 #include <QSslSocket>
@@ -113,5 +115,90 @@ private:
     int connections_ = 0;
     std::shared_ptr<int> finished_ = std::make_shared<int>(0);
 };
+
+} // namespace tandelo::testing
+
+namespace tandelo::testing {
+
+// A machine in the middle: terminates TLS with its own certificate and passes every byte on, both
+// ways, over its own TLS connection to the real server. Every signature it forwards is valid.
+class TlsRelay {
+public:
+    explicit TlsRelay(int upstreamPort) : tls_(TlsServerIdentity::generate()), upstreamPort_(upstreamPort)
+    {
+        server_.setSslConfiguration(tls_.serverContext());
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QSslServer::pendingConnectionAvailable, &server_, [this] {
+            while (server_.hasPendingConnections()) {
+                auto* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
+                socket->setParent(nullptr);
+                relay(socket);
+            }
+        });
+    }
+    int port() const { return server_.serverPort(); }
+
+private:
+    QCoro::Task<void> relay(QSslSocket* raw)
+    {
+        auto downstream = std::shared_ptr<QSslSocket>(raw, [](QSslSocket* s) { SocketDisposer()(s); });
+        std::shared_ptr<QSslSocket> upstream;
+        try {
+            SocketPtr up = co_await connectUnauthenticatedTls("127.0.0.1", upstreamPort_, std::chrono::seconds(2));
+            upstream = std::shared_ptr<QSslSocket>(up.release(), [](QSslSocket* s) { SocketDisposer()(s); });
+        } catch (...) {
+            co_return;
+        }
+        auto pump = [](QSslSocket* from, QSslSocket* to) {
+            if (from->bytesAvailable() > 0)
+                to->write(from->readAll());
+        };
+        QObject::connect(downstream.get(), &QIODevice::readyRead, upstream.get(),
+                         [d = downstream.get(), u = upstream.get(), pump] { pump(d, u); });
+        QObject::connect(upstream.get(), &QIODevice::readyRead, downstream.get(),
+                         [d = downstream.get(), u = upstream.get(), pump] { pump(u, d); });
+        pump(downstream.get(), upstream.get());
+        pairs_.push_back({downstream, upstream});
+    }
+
+    TlsServerIdentity tls_;
+    int upstreamPort_;
+    QSslServer server_;
+    std::vector<std::pair<std::shared_ptr<QSslSocket>, std::shared_ptr<QSslSocket>>> pairs_;
+};
+
+// What a raw client saw before the server closed the connection.
+struct Closure {
+    bool closed = false;
+    qint64 elapsedMs = 0;
+    QByteArray received;
+};
+
+inline Closure waitForClose(QSslSocket* socket, std::chrono::milliseconds limit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Closure result;
+    result.closed = waitUntil(
+        [&] {
+            result.received += socket->readAll();
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        },
+        limit);
+    result.received += socket->readAll();
+    result.elapsedMs = clock.elapsed();
+    return result;
+}
+
+inline void sendRaw(QSslSocket* socket, const ProtocolMessage& message)
+{
+    sendControlMessage(socket, message);
+    socket->flush();
+}
+
+inline ProtocolMessage clientHello(const QByteArray& nonce)
+{
+    return ProtocolMessage(MessageType::hello, Json{{"nonce", toStd(handshake::encodeBytes(nonce))}});
+}
 
 } // namespace tandelo::testing
