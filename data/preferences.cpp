@@ -234,8 +234,11 @@ QCoro::Task<void> Preferences::set(std::string key, std::optional<nlohmann::orde
     const std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace);
     const QByteArray bytes = QByteArray::fromStdString(text);
     const QString path = path_;
-    const QString error =
-        co_await QtConcurrent::run(&writerPool(), [path, bytes] { return writeFile(path, bytes); });
+    // Kept in a variable: a temporary inside the co_await expression is destroyed twice by
+    // this compiler.
+    QFuture<QString> written =
+        QtConcurrent::run(&writerPool(), [path, bytes] { return writeFile(path, bytes); });
+    const QString error = co_await written;
     if (!error.isEmpty())
         throw PreferencesException(error);
 }

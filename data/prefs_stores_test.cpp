@@ -1,0 +1,207 @@
+#include "data/preferences.h"
+#include "data/prefs_favorites_store.h"
+#include "data/prefs_settings_store.h"
+
+#include "testing/async.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tandelo;
+using tandelo::testing::runTask;
+
+namespace {
+
+const QString fingerprintA = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
+const QString fingerprintB = QStringLiteral("fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210");
+
+DeviceDescriptor device(const QString& fingerprint, const QString& alias)
+{
+    return DeviceDescriptor(fingerprint.left(32), alias, DevicePlatform::windows, fingerprint,
+                            CapabilitySet{});
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    QString path() const { return dir_.path() + QStringLiteral("/config/tandelo/preferences.json"); }
+    std::shared_ptr<Preferences> prefs() const { return Preferences::open(path()); }
+    // A file on disk as another run of the program left it.
+    void store(const QByteArray& json)
+    {
+        QDir().mkpath(dir_.path() + QStringLiteral("/config/tandelo"));
+        writeFile(path(), json);
+    }
+
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(PrefsTest, StoredSettingsLoadByTheReadRules)
+{
+    struct Case {
+        const char* stored;
+        AppSettings expected;
+    };
+    const AppSettings d = AppSettings::defaults();
+    const Case cases[] = {
+        {R"({})", d},
+        {R"({"themeMode":"light","approvalPolicy":"rejectAll","animations":false,
+             "locale":"pt","deviceAlias":"Desk","saveFolder":"/srv/in"})",
+         AppSettings(QStringLiteral("/srv/in"), ApprovalPolicy::rejectAll, false, ThemeMode::light,
+                     QStringLiteral("pt"), QStringLiteral("Desk"))},
+        {R"({"themeMode":"system","approvalPolicy":"autoAcceptTrusted"})",
+         d.withThemeMode(ThemeMode::system).withApprovalPolicy(ApprovalPolicy::autoAcceptTrusted)},
+        // Names are matched exactly.
+        {R"({"themeMode":"Light","approvalPolicy":"RejectAll"})", d},
+        {R"({"themeMode":"sepia","approvalPolicy":"sometimes"})", d},
+        // Only the 20 codes, without region parts.
+        {R"({"locale":"pt-BR"})", d},
+        {R"({"locale":"sv"})", d},
+        {R"({"locale":"PT"})", d},
+        // Values of another type take their defaults.
+        {R"({"themeMode":1,"approvalPolicy":null,"animations":"false","locale":["de"],
+             "deviceAlias":7,"saveFolder":true})", d},
+        // Unknown keys are left alone.
+        {R"({"tandelo.p9.profiles":"[]","animations":false})", d.withAnimations(false)},
+    };
+    for (const Case& c : cases) {
+        store(c.stored);
+        PrefsSettingsStore settings(prefs());
+        EXPECT_EQ(runTask(settings.load()), c.expected) << c.stored;
+    }
+}
+
+TEST_F(PrefsTest, SavedSettingsComeBackAndNoneRemovesTheKey)
+{
+    {
+        PrefsSettingsStore settings(prefs());
+        runTask(settings.saveThemeMode(ThemeMode::light));
+        runTask(settings.saveLocale(QStringLiteral("de")));
+        runTask(settings.saveDeviceAlias(QStringLiteral("Küche")));
+        runTask(settings.saveApprovalPolicy(ApprovalPolicy::autoAcceptTrusted));
+        runTask(settings.saveAnimations(false));
+        runTask(settings.saveSaveFolder(QStringLiteral("/home/u/In")));
+    }
+    // The file holds the keys as the table writes them.
+    const auto json = nlohmann::ordered_json::parse(readFile(path()).toStdString());
+    EXPECT_EQ(json["themeMode"], "light");
+    EXPECT_EQ(json["approvalPolicy"], "autoAcceptTrusted");
+    EXPECT_EQ(json["animations"], false);
+    EXPECT_EQ(json["locale"], "de");
+
+    PrefsSettingsStore settings(prefs());
+    EXPECT_EQ(runTask(settings.load()),
+              AppSettings(QStringLiteral("/home/u/In"), ApprovalPolicy::autoAcceptTrusted, false,
+                          ThemeMode::light, QStringLiteral("de"), QStringLiteral("Küche")));
+    runTask(settings.saveLocale(std::nullopt));
+    runTask(settings.saveSaveFolder(std::nullopt));
+    const AppSettings after = runTask(settings.load());
+    EXPECT_EQ(after.locale(), std::nullopt);
+    EXPECT_EQ(after.saveFolder(), std::nullopt);
+    EXPECT_FALSE(runTask(prefs()->containsKey(QStringLiteral("locale"))));
+    EXPECT_FALSE(readFile(path()).contains("locale"));
+}
+
+TEST_F(PrefsTest, NoPreferencesAtAllGiveTheDefaultsAndNoFavourites)
+{
+    PrefsSettingsStore settings(prefs());
+    PrefsFavoritesStore favorites(prefs());
+    const AppSettings loaded = runTask(settings.load());
+    EXPECT_EQ(loaded.themeMode(), ThemeMode::dark);
+    EXPECT_EQ(loaded.approvalPolicy(), ApprovalPolicy::askAlways);
+    EXPECT_TRUE(loaded.animations());
+    EXPECT_EQ(loaded, AppSettings::defaults());
+    EXPECT_TRUE(runTask(favorites.load()).isEmpty());
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(PrefsTest, TwoStoreHandlesNeverLoseEachOthersKeys)
+{
+    PrefsSettingsStore settings(Preferences::open(path()));
+    PrefsFavoritesStore favorites(Preferences::open(path()));
+    const QList<FavoritePeer> list{FavoritePeer(device(fingerprintA, QStringLiteral("A")),
+                                                QStringLiteral("10.0.0.2"), 53319)};
+    // Interleaved writes, none awaited before the next starts.
+    auto a = settings.saveThemeMode(ThemeMode::light);
+    auto b = favorites.save(list);
+    auto c = settings.saveAnimations(false);
+    // Applied at once, before anything is on disk.
+    EXPECT_EQ(runTask(settings.load()).themeMode(), ThemeMode::light);
+    EXPECT_FALSE(runTask(settings.load()).animations());
+    runTask(std::move(a));
+    runTask(std::move(b));
+    runTask(std::move(c));
+
+    const auto json = nlohmann::ordered_json::parse(readFile(path()).toStdString());
+    EXPECT_EQ(json["themeMode"], "light");
+    EXPECT_EQ(json["animations"], false);
+    EXPECT_EQ(json["favoritePeers"].size(), 1u);
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".tmp")));
+}
+
+TEST_F(PrefsTest, ADamagedFavouriteIsSkippedAndTheOthersLoadInOrder)
+{
+    const FavoritePeer a(device(fingerprintA, QStringLiteral("Alpha")), QStringLiteral("10.0.0.2"), 53319);
+    const FavoritePeer b(device(fingerprintB, QStringLiteral("Beta")), QStringLiteral("fe80::1"), 1234);
+    auto entry = [](const FavoritePeer& f) { return f.toJson().dump(); };
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    list.push_back(entry(b));
+    list.push_back("not json");
+    list.push_back(R"({"device":{},"address":"x","port":1})");
+    list.push_back(nlohmann::ordered_json::parse(entry(a)).dump()); // same again, still fine
+    list.push_back(R"({"device":)" + device(fingerprintA, QStringLiteral("A")).toJson().dump()
+                   + R"(,"address":"x","port":"80"})");
+    list.push_back(R"([1,2])");
+    list.push_back(42); // not even a text
+    nlohmann::ordered_json file = {{"favoritePeers", list}};
+    store(QByteArray::fromStdString(file.dump()));
+
+    PrefsFavoritesStore favorites(prefs());
+    const QList<FavoritePeer> loaded = runTask(favorites.load());
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0], b);
+    EXPECT_EQ(loaded[1], a);
+
+    // Saving rewrites the list without the damaged entries.
+    runTask(favorites.save(loaded));
+    const auto json = nlohmann::ordered_json::parse(readFile(path()).toStdString());
+    ASSERT_EQ(json["favoritePeers"].size(), 2u);
+    EXPECT_EQ(json["favoritePeers"][0], entry(b));
+    EXPECT_EQ(json["favoritePeers"][1], entry(a));
+    EXPECT_EQ(runTask(favorites.load()), loaded);
+}
+
+TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
+{
+    store("{\"themeMode\": \"light\", broken");
+    PrefsSettingsStore settings(prefs());
+    EXPECT_EQ(runTask(settings.load()), AppSettings::defaults());
+    EXPECT_EQ(readFile(path() + QStringLiteral(".damaged")), "{\"themeMode\": \"light\", broken");
+    runTask(settings.saveAnimations(false));
+    EXPECT_FALSE(runTask(settings.load()).animations());
+}
+
+TEST_F(PrefsTest, AFailedWriteReachesTheCaller)
+{
+    // The folder of the file is a file: nothing can be written there.
+    writeFile(dir_.path() + QStringLiteral("/blocked"), "x");
+    PrefsSettingsStore settings(Preferences::open(dir_.path() + QStringLiteral("/blocked/prefs.json")));
+    EXPECT_THROW(runTask(settings.saveAnimations(false)), PreferencesException);
+}
