@@ -2,6 +2,7 @@
 
 #include "net/file_ops.h"
 #include "testing/async.h"
+#include "testing/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,21 +16,9 @@
 namespace tandelo {
 namespace {
 
+using testing::readFile;
 using testing::runTask;
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using testing::writeFile;
 
 dev_t deviceOf(const QString& path)
 {
