@@ -15,6 +15,12 @@
 #include <set>
 #include <stdexcept>
 
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace tandelo {
 namespace {
 
@@ -316,6 +322,7 @@ const std::map<QString, std::set<QString>>& sameAsEnglish()
         {"syncSource", {"fr"}},
         {"syncVersions", {"fr"}},
         {"nasBytes", {"es"}},
+        {"nasPassword", {"it"}},
         {"backupDestination", {"fr"}},
         {"navHome", {"it"}},
         {"settingsPrivacy", {"it", "nl"}},
