@@ -113,27 +113,30 @@ PlacedEntries Placement::placeIntoBlocking(const QString& staging, const QString
     PlacedEntries placed;
     for (const QString& entry : fileops::listEntries(staging)) {
         const QString entity = staging + u'/' + entry;
-        const QString name = lastSegment(entity);
         try {
-            const bool isFolder = fileops::entryType(entity) == fileops::EntryType::directory;
-            // Another program may take the free name before the move; the rename refuses to
-            // replace it, so try the next free name a few times.
-            for (int attempt = 0;; ++attempt) {
-                const QString path = freeName(target, name, isFolder);
-                try {
-                    move(entity, path);
-                    placed.insert(name, path);
-                    break;
-                } catch (const std::filesystem::filesystem_error& error) {
-                    if (error.code() != std::errc::file_exists || attempt >= 16)
-                        throw;
-                }
-            }
+            placed.insert(lastSegment(entity), placeEntry(entity, target));
         } catch (const std::filesystem::filesystem_error&) {
             // Stays in the staging folder, which the receive keeps under the received folder.
         }
     }
     return placed;
+}
+
+QString Placement::placeEntry(const QString& entity, const QString& target)
+{
+    const QString name = lastSegment(entity);
+    const bool isFolder = fileops::entryType(entity) == fileops::EntryType::directory;
+    // The rename refuses to replace a name taken since freeName looked, so try the next one.
+    for (int attempt = 0;; ++attempt) {
+        const QString path = freeName(target, name, isFolder);
+        try {
+            move(entity, path);
+            return path;
+        } catch (const std::filesystem::filesystem_error& error) {
+            if (error.code() != std::errc::file_exists || attempt >= 16)
+                throw;
+        }
+    }
 }
 
 QString Placement::freeName(const QString& folder, const QString& name, bool isFolder)

@@ -30,6 +30,9 @@ public:
 
     // Blocking building blocks of placeInto, public for the tests.
     static PlacedEntries placeIntoBlocking(const QString& staging, const QString& target);
+    // Moves one staged entry into `target` under its first free name and returns the new path.
+    // When another program takes that name first, the next free name is tried.
+    static QString placeEntry(const QString& entity, const QString& target);
     // First free path for `name` in `folder`: report.pdf, report (1).pdf, report (2).pdf, ...
     // A leading "." becomes "_." so that nothing received is hidden by its name.
     static QString freeName(const QString& folder, const QString& name, bool isFolder);
