@@ -69,4 +69,10 @@ MessengerLink::MessengerLink()
 
 MessengerLink::~MessengerLink() = default;
 
+MessengerLink& processMessengerLink()
+{
+    static MessengerLink link;
+    return link;
+}
+
 } // namespace tandelo

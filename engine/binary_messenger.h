@@ -41,4 +41,8 @@ private:
     std::shared_ptr<BinaryMessenger> native_;
 };
 
+// The link of this process's embedding: the application library talks on application(), the
+// native host (the runner and its plug-ins) on native().
+MessengerLink& processMessengerLink();
+
 } // namespace tandelo

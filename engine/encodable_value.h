@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <optional>
@@ -54,6 +55,10 @@ public:
 
     // The value under a text key of a map; none when this is no map or the key is absent.
     std::optional<EncodableValue> find(const QString& key) const;
+
+    // As a QVariant: lists become QVariantList, maps QVariantMap (only text keys are kept),
+    // integers qlonglong, null an invalid QVariant.
+    QVariant toVariant() const;
 
     const Storage& storage() const { return value_; }
     bool operator==(const EncodableValue& other) const { return value_ == other.value_; }
