@@ -1,0 +1,294 @@
+#include "net/transfer_engine_files.h"
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
+
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace tandelo::engine_files {
+
+namespace {
+
+QByteArray native(const QString& path) { return path.toUtf8(); }
+
+FileSystemException errnoFailure(const QString& what, const QString& path, int error)
+{
+    return FileSystemException(QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+void writeAll(int fd, const char* data, qint64 length, const QString& path)
+{
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(length));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw errnoFailure(QStringLiteral("Cannot write"), path, errno);
+        }
+        data += n;
+        length -= n;
+    }
+}
+
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+EntryType entryType(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) != 0)
+        return EntryType::missing;
+    if (S_ISREG(st.st_mode))
+        return EntryType::file;
+    if (S_ISDIR(st.st_mode))
+        return EntryType::directory;
+    return EntryType::other;
+}
+
+qint64 regularFileLength(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return st.st_size;
+}
+
+struct Sha256::State {
+    EVP_MD_CTX* ctx = nullptr;
+};
+
+Sha256::Sha256() : state_(std::make_unique<State>())
+{
+    state_->ctx = EVP_MD_CTX_new();
+    if (!state_->ctx || EVP_DigestInit_ex(state_->ctx, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 is not available");
+}
+
+Sha256::~Sha256()
+{
+    if (state_)
+        EVP_MD_CTX_free(state_->ctx);
+}
+
+Sha256::Sha256(const Sha256& other) : state_(std::make_unique<State>())
+{
+    state_->ctx = EVP_MD_CTX_new();
+    if (!state_->ctx || EVP_MD_CTX_copy_ex(state_->ctx, other.state_->ctx) != 1)
+        throw std::runtime_error("SHA-256 state cannot be copied");
+}
+
+Sha256& Sha256::operator=(const Sha256& other)
+{
+    if (this != &other && EVP_MD_CTX_copy_ex(state_->ctx, other.state_->ctx) != 1)
+        throw std::runtime_error("SHA-256 state cannot be copied");
+    return *this;
+}
+
+void Sha256::update(const char* data, qint64 length)
+{
+    if (length > 0)
+        EVP_DigestUpdate(state_->ctx, data, static_cast<size_t>(length));
+}
+
+QString Sha256::hex() const
+{
+    EVP_MD_CTX* copy = EVP_MD_CTX_new();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_MD_CTX_copy_ex(copy, state_->ctx);
+    EVP_DigestFinal_ex(copy, digest, &length);
+    EVP_MD_CTX_free(copy);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+}
+
+Sha256 hashFileBlocking(const QString& path, qint64 limit, bool noFollow)
+{
+    Fd file;
+    file.fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0));
+    if (file.fd < 0)
+        throw errnoFailure(QStringLiteral("Cannot open"), path, errno);
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw FileSystemException(QStringLiteral("Not a regular file: %1").arg(path));
+    ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    Sha256 hash;
+    constexpr qint64 bufferSize = 1 << 20;
+    std::unique_ptr<char[]> buffer(new char[bufferSize]);
+    qint64 remaining = limit < 0 ? std::numeric_limits<qint64>::max() : limit;
+    while (remaining > 0) {
+        const ssize_t n = ::read(file.fd, buffer.get(), static_cast<size_t>(std::min(bufferSize, remaining)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw errnoFailure(QStringLiteral("Cannot read"), path, errno);
+        }
+        if (n == 0) {
+            if (limit >= 0)
+                throw FileSystemException(QStringLiteral("File ended early: %1").arg(path));
+            break;
+        }
+        hash.update(buffer.get(), n);
+        remaining -= n;
+    }
+    return hash;
+}
+
+QCoro::Task<Sha256> hashFile(QString path, qint64 limit, bool noFollow)
+{
+    auto work = [path, limit, noFollow] { return hashFileBlocking(path, limit, noFollow); };
+    QFuture<Sha256> future = QtConcurrent::run(ioPool(), std::move(work));
+    Sha256 result = co_await future;
+    co_return result;
+}
+
+void writeFileAtomically(const QString& path, const QByteArray& data)
+{
+    const QString temporary = path + QStringLiteral(".tmp");
+    {
+        Fd file;
+        file.fd = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (file.fd < 0)
+            throw errnoFailure(QStringLiteral("Cannot create"), temporary, errno);
+        writeAll(file.fd, data.constData(), data.size(), temporary);
+        if (::fsync(file.fd) != 0)
+            throw errnoFailure(QStringLiteral("Cannot flush"), temporary, errno);
+    }
+    if (::rename(native(temporary).constData(), native(path).constData()) != 0)
+        throw errnoFailure(QStringLiteral("Cannot rename"), temporary, errno);
+}
+
+void writeNewFileSynced(const QString& path, const QByteArray& data)
+{
+    Fd file;
+    file.fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file.fd < 0)
+        throw errnoFailure(QStringLiteral("Cannot create"), path, errno);
+    writeAll(file.fd, data.constData(), data.size(), path);
+    if (::fsync(file.fd) != 0)
+        throw errnoFailure(QStringLiteral("Cannot flush"), path, errno);
+}
+
+QByteArray readSmallFile(const QString& path, qint64 maxBytes)
+{
+    Fd file;
+    file.fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (file.fd < 0)
+        throw errnoFailure(QStringLiteral("Cannot open"), path, errno);
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw FileSystemException(QStringLiteral("Not a regular file: %1").arg(path));
+    if (st.st_size > maxBytes)
+        throw FileSystemException(QStringLiteral("File too large: %1").arg(path));
+    QByteArray data;
+    data.resize(qsizetype(st.st_size));
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::read(file.fd, data.data() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw errnoFailure(QStringLiteral("Cannot read"), path, errno);
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    data.truncate(qsizetype(done));
+    return data;
+}
+
+void removeAll(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(native(path).toStdString()), error);
+}
+
+qint64 countRegularFiles(const QString& root)
+{
+    std::error_code error;
+    qint64 count = 0;
+    std::filesystem::recursive_directory_iterator it(std::filesystem::path(native(root).toStdString()),
+                                                     std::filesystem::directory_options::none, error);
+    if (error)
+        throw FileSystemException(QStringLiteral("Cannot list %1").arg(root));
+    for (const auto end = std::filesystem::recursive_directory_iterator(); it != end; it.increment(error)) {
+        if (error)
+            throw FileSystemException(QStringLiteral("Cannot list %1").arg(root));
+        if (it->symlink_status(error).type() == std::filesystem::file_type::regular)
+            ++count;
+    }
+    return count;
+}
+
+void makePath(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(native(path).toStdString()), error);
+    if (error || entryType(path) != EntryType::directory)
+        throw FileSystemException(QStringLiteral("Cannot create folder %1").arg(path));
+}
+
+void makeDirectory(const QString& path)
+{
+    if (::mkdir(native(path).constData(), 0755) != 0)
+        throw errnoFailure(QStringLiteral("Cannot create folder"), path, errno);
+}
+
+bool createExclusive(const QString& path)
+{
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return false;
+        throw errnoFailure(QStringLiteral("Cannot create"), path, errno);
+    }
+    ::close(fd);
+    return true;
+}
+
+QStringList listNames(const QString& path)
+{
+    QStringList names;
+    DIR* dir = ::opendir(native(path).constData());
+    if (!dir)
+        throw errnoFailure(QStringLiteral("Cannot list"), path, errno);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        names.append(QString::fromUtf8(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+QThreadPool* ioPool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+        p->setExpiryTimeout(30000);
+        return p;
+    }();
+    return pool;
+}
+
+} // namespace tandelo::engine_files

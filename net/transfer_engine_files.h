@@ -1,0 +1,144 @@
+#pragma once
+
+// File-system helpers of the transfer engine. Everything that looks at a received or staged path
+// reads it without following links; everything that reads or hashes a whole file streams it.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <memory>
+#include <stdexcept>
+
+class QThreadPool;
+
+namespace tandelo {
+
+// A file-system failure: an I/O error, a path occupied by something unexpected. Never transient.
+class FileSystemException : public std::runtime_error {
+public:
+    explicit FileSystemException(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+    QString toString() const { return message_; }
+
+private:
+    QString message_;
+};
+
+namespace engine_files {
+
+enum class EntryType { missing, file, directory, other };
+
+// The type of `path` itself (lstat): a link is `other`, whatever it points at.
+EntryType entryType(const QString& path);
+
+// The length of `path` when it is a regular file (not followed), else -1.
+qint64 regularFileLength(const QString& path);
+
+// Streaming SHA-256 over OpenSSL. Copyable, so a hashed prefix can be continued by the writer.
+class Sha256 {
+public:
+    Sha256();
+    ~Sha256();
+    Sha256(const Sha256& other);
+    Sha256& operator=(const Sha256& other);
+    void update(const char* data, qint64 length);
+    void update(const QByteArray& data) { update(data.constData(), data.size()); }
+    // The digest as 64 lowercase hexadecimal digits; the state is left as it was.
+    QString hex() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// SHA-256 of the first `limit` bytes of a file (all of it when limit < 0), blocking. With
+// `noFollow` the path must be a regular file itself. Throws FileSystemException.
+Sha256 hashFileBlocking(const QString& path, qint64 limit = -1, bool noFollow = true);
+
+// The same off the event loop.
+QCoro::Task<Sha256> hashFile(QString path, qint64 limit = -1, bool noFollow = true);
+
+// Writes `data` to "<path>.tmp", flushes it to the disk and renames it over `path`. Blocking.
+void writeFileAtomically(const QString& path, const QByteArray& data);
+
+// Writes and fsyncs a new file, failing when anything exists at `path`.
+void writeNewFileSynced(const QString& path, const QByteArray& data);
+
+// Reads a whole small file (a checkpoint, the job or history file), at most `maxBytes`.
+// Throws FileSystemException when it is missing, not a regular file or larger.
+QByteArray readSmallFile(const QString& path, qint64 maxBytes);
+
+// Deletes a file, a link or a folder with its contents, never following links; errors ignored.
+void removeAll(const QString& path);
+
+// Regular files under `root`, recursively, links not followed.
+qint64 countRegularFiles(const QString& root);
+
+// Creates a folder with its ancestors. Throws FileSystemException.
+void makePath(const QString& path);
+
+// Creates one folder (its parent must exist). Throws FileSystemException; EEXIST included.
+void makeDirectory(const QString& path);
+
+// Creates an empty file exclusively. Returns false when something already exists at `path`.
+bool createExclusive(const QString& path);
+
+// The direct entries of a folder, links not followed (names only).
+QStringList listNames(const QString& path);
+
+// The shared worker pool for hashing and disk I/O of transfers.
+QThreadPool* ioPool();
+
+// Runs blocking work on the I/O pool and rethrows its exception on the event loop. Lambdas that
+// capture by value are kept in named locals here: g++ 12 destroys such a lambda twice when it is
+// a temporary inside a co_await expression.
+template <typename F>
+auto offLoop(F work) -> QCoro::Task<std::invoke_result_t<F&>>
+{
+    using R = std::invoke_result_t<F&>;
+    if constexpr (std::is_void_v<R>) {
+        auto job = [work = std::move(work)]() mutable -> std::exception_ptr {
+            try {
+                work();
+                return nullptr;
+            } catch (...) {
+                return std::current_exception();
+            }
+        };
+        QFuture<std::exception_ptr> future = QtConcurrent::run(ioPool(), std::move(job));
+        std::exception_ptr error = co_await future;
+        if (error)
+            std::rethrow_exception(error);
+    } else {
+        struct Outcome {
+            std::optional<R> value;
+            std::exception_ptr error;
+        };
+        auto job = [work = std::move(work)]() mutable -> Outcome {
+            Outcome outcome;
+            try {
+                outcome.value.emplace(work());
+            } catch (...) {
+                outcome.error = std::current_exception();
+            }
+            return outcome;
+        };
+        QFuture<Outcome> future = QtConcurrent::run(ioPool(), std::move(job));
+        Outcome outcome = co_await future;
+        if (outcome.error)
+            std::rethrow_exception(outcome.error);
+        co_return std::move(*outcome.value);
+    }
+}
+
+} // namespace engine_files
+} // namespace tandelo

@@ -1,0 +1,516 @@
+// Receiving: the checks of an offer, approval, staging, verification and the answer.
+
+#include "net/transfer_engine.h"
+#include "net/transfer_engine_internal.h"
+
+#include "net/errors.h"
+#include "net/fingerprint_compare.h"
+#include "protocol/approval.h"
+#include "protocol/exceptions.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tandelo {
+
+using engine_detail::isTerminal;
+using namespace engine_files;
+
+namespace {
+
+QString parentPath(const QString& relativePath)
+{
+    const qsizetype slash = relativePath.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : relativePath.left(slash);
+}
+
+// Makes a folder path inside the staging folder, segment by segment, never through a link.
+void ensureDirectory(const QString& root, const QString& relativePath)
+{
+    if (relativePath.isEmpty())
+        return;
+    const QStringList segments = safeRelativePath(relativePath).split(QLatin1Char('/'));
+    QString path = root;
+    for (const QString& segment : segments) {
+        path += QLatin1Char('/') + segment;
+        const EntryType type = entryType(path);
+        if (type == EntryType::missing) {
+            makeDirectory(path);
+        } else if (type != EntryType::directory) {
+            throw ProtocolException(QStringLiteral("Unsafe folder path."));
+        }
+    }
+}
+
+struct FdGuard {
+    int fd = -1;
+    ~FdGuard() { reset(); }
+    void reset()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+// Writes one chunk and feeds it to the file's digest; returns errno or 0.
+int writeChunk(int fd, const QByteArray& data, Sha256* hash)
+{
+    const char* p = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += n;
+        left -= n;
+    }
+    hash->update(data);
+    return 0;
+}
+
+} // namespace
+
+QString P3TransferEngine::stagingPath(const QString& id) const
+{
+    return receivedDirectory_ + QStringLiteral("/.partial/") + id;
+}
+
+QString P3TransferEngine::checkpointPath(const QString& id) const
+{
+    return receivedDirectory_ + QStringLiteral("/.partial/") + id + QStringLiteral(".json");
+}
+
+QString P3TransferEngine::journalPath(const QString& id) const
+{
+    return receivedDirectory_ + QStringLiteral("/.partial/") + id + QStringLiteral(".placing");
+}
+
+void P3TransferEngine::releaseSocket(const QString& id, QSslSocket* socket)
+{
+    if (engine_detail::same(sockets_.value(id), socket))
+        sockets_.remove(id);
+}
+
+QCoro::Task<void> P3TransferEngine::receive(QSslSocket* socket, WireReader& reader, DeviceDescriptor sender)
+{
+    if (closed_)
+        co_return;
+    ++tasks_;
+    const auto alive = alive_;
+    try {
+        co_await receiveConnection(socket, reader, std::move(sender));
+    } catch (...) {
+    }
+    if (*alive)
+        taskDone();
+}
+
+bool P3TransferEngine::isAlreadyReceived(const QString& id, const TransferManifest& manifest,
+                                         const DeviceDescriptor& sender) const
+{
+    const TransferSession* session = find(id);
+    return session && session->direction() == TransferDirection::receive &&
+           session->state() == TransferState::completed &&
+           fingerprintsMatch(session->peer().fingerprint(), sender.fingerprint()) &&
+           engine_detail::dump(session->manifest().toJson()) == engine_detail::dump(manifest.toJson());
+}
+
+QCoro::Task<void> P3TransferEngine::confirmAgain(QSslSocket* socket, const QString& id,
+                                                 const TransferManifest& manifest)
+{
+    Json offsets = Json::object();
+    for (const FileEntry& entry : manifest.files()) {
+        Json point = Json::object();
+        point["bytes"] = entry.size();
+        point["sha256"] = toStd(entry.sha256().value_or(QString()));
+        offsets[toStd(entry.id())] = std::move(point);
+    }
+    Json accept = Json::object();
+    accept["id"] = toStd(id);
+    accept["offsets"] = std::move(offsets);
+    Json complete = Json::object();
+    complete["id"] = toStd(id);
+    sendControlMessage(socket, ProtocolMessage(MessageType::accept, std::move(accept)));
+    sendControlMessage(socket, ProtocolMessage(MessageType::complete, std::move(complete)));
+    co_await flushSocket(socket, timings_.chunk);
+}
+
+QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireReader& reader, DeviceDescriptor sender)
+{
+    const auto alive = alive_;
+    QPointer<QSslSocket> guard(socket);
+    std::optional<QString> id;
+    bool resumeFlag = false;
+    bool resumes = false;
+    bool registered = false;
+    bool slot = false;
+    bool owned = false; // the staging folder belongs to this transfer
+    std::optional<TransferManifest> manifest;
+    QString staging;
+    QString checkpoint;
+    std::exception_ptr failure;
+
+    auto releaseSlot = [&] {
+        if (slot) {
+            slot = false;
+            --incoming_;
+        }
+    };
+    auto dropStaging = [&] {
+        removeAll(staging);
+        removeAll(checkpoint);
+    };
+
+    try {
+        if (closed_)
+            co_return;
+        const ProtocolMessage first = co_await reader.message(WireReader::defaultMaxBytes, timings_.firstMessage);
+        if (!*alive)
+            co_return;
+        if (first.type() == MessageType::cancel) {
+            co_await receiveCancel(first, sender);
+            co_return;
+        }
+        const TransferOffer offer = TransferOffer::fromMessage(first, sender.fingerprint());
+        id = offer.id();
+        const Json* resume = findMember(first.payload(), "resume");
+        resumeFlag = resume && resume->is_boolean() && resume->get<bool>();
+
+        if (!engine_detail::isTransferId(*id))
+            throw ProtocolException(QStringLiteral("Invalid transfer id."));
+        manifest.emplace(offer.manifest());
+        const bool anyWithoutDigest = std::any_of(manifest->files().begin(), manifest->files().end(),
+                                                  [](const FileEntry& e) { return !e.sha256().has_value(); });
+        if (manifest->files().size() > maxFiles || manifest->totalBytes() > maxTotalBytes || anyWithoutDigest)
+            throw ProtocolException(QStringLiteral("Unsafe transfer manifest."));
+        if (isAlreadyReceived(*id, *manifest, sender)) {
+            co_await confirmAgain(socket, *id, *manifest);
+            co_return;
+        }
+        if (incoming_ >= maxIncoming) {
+            sendControlMessage(socket, TransferDecision::reject(*id, RejectReason::busy).toMessage());
+            co_await flushSocket(socket, timings_.chunk);
+            co_return;
+        }
+        slot = true;
+        ++incoming_;
+
+        staging = stagingPath(*id);
+        checkpoint = checkpointPath(*id);
+        const EntryType stagingType = entryType(staging);
+        const EntryType checkpointType = entryType(checkpoint);
+        resumes = stagingType == EntryType::directory && checkpointType == EntryType::file &&
+                  checkpointMatches(checkpoint, *id, *manifest, sender);
+        if ((stagingType != EntryType::missing || checkpointType != EntryType::missing) && !resumes)
+            throw ProtocolException(QStringLiteral("Unsafe or mismatched resume checkpoint."));
+        if (resumes && !resumeFlag)
+            throw ProtocolException(QStringLiteral("Legacy offer cannot resume."));
+        const TransferSession* existing = find(*id);
+        if (existing) {
+            if (existing->state() != TransferState::paused)
+                throw ProtocolException(QStringLiteral("Duplicate transfer id."));
+            if (!resumes)
+                throw ProtocolException(QStringLiteral("Missing resume checkpoint."));
+        }
+        if (resumes)
+            owned = true;
+
+        sockets_.insert(*id, socket);
+        if (!existing)
+            put(engine_detail::newSession(*id, TransferDirection::receive, sender, *manifest, TransferState::pending, 0,
+                                          now()));
+        else
+            transition(*id, TransferState::pending);
+        registered = true;
+
+        const TransferDecision decision = co_await approvals_->submit(offer);
+        if (!*alive)
+            co_return;
+        if (isCancelled(*id)) {
+            dropStaging();
+            releaseSocket(*id, socket);
+            releaseSlot();
+            co_return;
+        }
+        if (suspended_)
+            throw SocketException(QStringLiteral("Transfer suspended before approval."));
+        if (!decision.accepted()) {
+            if (guard) {
+                sendControlMessage(socket, decision.toMessage());
+                try {
+                    co_await flushSocket(socket, timings_.chunk);
+                } catch (...) {
+                }
+            }
+            if (!*alive)
+                co_return;
+            transition(*id, TransferState::rejected);
+            dropStaging();
+            releaseSocket(*id, socket);
+            releaseSlot();
+            co_return;
+        }
+
+        makePath(receivedDirectory_);
+        const QString partial = receivedDirectory_ + QStringLiteral("/.partial");
+        const EntryType partialType = entryType(partial);
+        if (partialType == EntryType::missing)
+            makeDirectory(partial);
+        else if (partialType != EntryType::directory)
+            throw ProtocolException(QStringLiteral("Unsafe staging directory."));
+        if (!resumes) {
+            if (entryType(staging) != EntryType::missing)
+                throw ProtocolException(QStringLiteral("Staging directory already exists."));
+            makeDirectory(staging);
+            owned = true;
+            if (resumeFlag)
+                writeNewFileSynced(checkpoint, checkpointJson(*id, sender, *manifest));
+        }
+        for (const QString& folder : manifest->directories())
+            ensureDirectory(staging, folder);
+
+        const QList<FileEntry>& files = manifest->files();
+        std::vector<qint64> offsets(files.size(), 0);
+        std::vector<std::unique_ptr<Sha256>> digests(files.size());
+        Json resumePoints = Json::object();
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const FileEntry& entry = files.at(i);
+            ensureDirectory(staging, parentPath(entry.relativePath()));
+            const QString path = staging + QLatin1Char('/') + entry.relativePath();
+            if (!resumes && !createExclusive(path))
+                throw ProtocolException(QStringLiteral("Two names in this transfer are the same file on this device."));
+            const EntryType type = entryType(path);
+            if (type != EntryType::missing && type != EntryType::file)
+                throw ProtocolException(QStringLiteral("Unsafe staged file."));
+            const qint64 staged = type == EntryType::file ? regularFileLength(path) : 0;
+            if (staged > entry.size())
+                throw ProtocolException(QStringLiteral("Resume file exceeds declared size."));
+            if (staged > 0) {
+                Sha256 prefix = co_await hashFile(path, staged, true);
+                if (!*alive)
+                    co_return;
+                const QString hex = prefix.hex();
+                if (staged == entry.size() && hex != *entry.sha256())
+                    throw ProtocolException(QStringLiteral("Completed staged file failed integrity."));
+                offsets[i] = staged;
+                digests[i] = std::make_unique<Sha256>(std::move(prefix));
+                Json point = Json::object();
+                point["bytes"] = staged;
+                point["sha256"] = toStd(hex);
+                resumePoints[toStd(entry.id())] = std::move(point);
+            }
+        }
+
+        Json acceptPayload = Json::object();
+        acceptPayload["id"] = toStd(*id);
+        if (!resumePoints.empty())
+            acceptPayload["offsets"] = std::move(resumePoints);
+        if (!guard)
+            throw ConnectionClosedException();
+        sendControlMessage(socket, ProtocolMessage(MessageType::accept, std::move(acceptPayload)));
+        co_await flushSocket(socket, timings_.chunk);
+        if (!*alive)
+            co_return;
+
+        transition(*id, TransferState::transferring);
+        RunClock clock = startRun();
+        qint64 bytes = 0;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const FileEntry& entry = files.at(i);
+            const QString path = staging + QLatin1Char('/') + entry.relativePath();
+            const qint64 offset = offsets[i];
+            FdGuard file;
+            file.fd = ::open(path.toUtf8().constData(),
+                             O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (offset == 0 ? O_TRUNC : O_APPEND), 0644);
+            struct stat st {};
+            if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+                throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
+            if (!digests[i])
+                digests[i] = std::make_unique<Sha256>();
+            Sha256* hash = digests[i].get();
+            bytes += offset;
+            clock.carried += offset;
+            progress(*id, bytes, clock);
+
+            // A chunk is written and hashed by a worker while the next one arrives.
+            QFuture<int> writing;
+            std::exception_ptr chunkFailure;
+            bool cancelled = false;
+            qint64 remaining = entry.size() - offset;
+            try {
+                while (remaining > 0) {
+                    if (isCancelled(*id)) {
+                        cancelled = true;
+                        break;
+                    }
+                    QByteArray data = co_await reader.bytes(std::min(chunkBytes, remaining), timings_.chunk);
+                    if (!*alive)
+                        co_return;
+                    if (writing.isValid()) {
+                        const int error = co_await writing;
+                        if (!*alive)
+                            co_return;
+                        if (error)
+                            throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
+                    }
+                    const int fd = file.fd;
+                    remaining -= data.size();
+                    bytes += data.size();
+                    writing = QtConcurrent::run(ioPool(), [fd, data = std::move(data), hash] {
+                        return writeChunk(fd, data, hash);
+                    });
+                    progress(*id, bytes, clock);
+                }
+            } catch (...) {
+                chunkFailure = std::current_exception();
+            }
+            if (writing.isValid()) {
+                const int error = co_await writing;
+                if (!*alive)
+                    co_return;
+                if (error && !chunkFailure)
+                    chunkFailure = std::make_exception_ptr(
+                        FileSystemException(QStringLiteral("Cannot write %1").arg(path)));
+            }
+            file.reset();
+            if (chunkFailure)
+                std::rethrow_exception(chunkFailure);
+            if (cancelled) {
+                dropStaging();
+                releaseSocket(*id, socket);
+                releaseSlot();
+                co_return;
+            }
+            if (hash->hex() != *entry.sha256())
+                throw ProtocolException(QStringLiteral("File integrity check failed."));
+        }
+
+        if (isCancelled(*id)) {
+            dropStaging();
+            releaseSocket(*id, socket);
+            releaseSlot();
+            co_return;
+        }
+        // One flush of everything staged before it is counted and placed.
+        co_await engine_detail::syncFolder(staging);
+        if (!*alive)
+            co_return;
+        if (countRegularFiles(staging) < files.size())
+            throw ProtocolException(QStringLiteral("Received files overwrote each other."));
+        const QString leftover = receivedDirectory_ + QLatin1Char('/') + *id;
+        if (entryType(leftover) != EntryType::missing)
+            throw ProtocolException(QStringLiteral("Destination already exists."));
+
+        const bool textMessage = files.size() == 1 && files.first().mimeType() == QString::fromUtf16(textMessageMimeType);
+        const std::optional<QString> target = textMessage ? std::nullopt : saveDirectory;
+        const QStringList savedPaths = co_await placeAndLocate(*id, *manifest, target);
+        if (!*alive)
+            co_return;
+
+        transition(*id, TransferState::completed, std::nullopt, savedPaths);
+        const quint64 ticket = historyWrite_.requested;
+        if (guard) {
+            Json complete = Json::object();
+            complete["id"] = toStd(*id);
+            sendControlMessage(socket, ProtocolMessage(MessageType::complete, std::move(complete)));
+            try {
+                co_await flushSocket(socket, timings_.chunk);
+            } catch (...) {
+            }
+            if (!*alive)
+                co_return;
+        }
+        releaseSocket(*id, socket);
+        releaseSlot();
+        // The checkpoint and the placement journal go once the history knows the transfer.
+        co_await waitForChain(historyWrite_, ticket);
+        if (!*alive)
+            co_return;
+        removeAll(journalPath(*id));
+        removeAll(checkpoint);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive)
+        co_return;
+
+    // Failure path.
+    if (!id || !registered) {
+        releaseSlot();
+        co_return;
+    }
+    if (isCancelled(*id)) {
+        dropStaging();
+        releaseSocket(*id, socket);
+        releaseSlot();
+        co_return;
+    }
+    const bool transient = isTransient(failure);
+    const bool keep = resumeFlag && (closed_ || transient) && entryType(checkpoint) == EntryType::file;
+    if (keep) {
+        if (const TransferSession* session = find(*id))
+            put(engine_detail::withBytes(*session, engine_detail::stagedBytes(staging, *manifest)));
+    } else {
+        dropStaging();
+    }
+    if (transient && !owned) {
+        removeSession(*id);
+        emitTable();
+        queuePersist();
+    } else {
+        transition(*id, keep ? TransferState::paused : TransferState::failed, errorText(failure));
+    }
+    if (!keep && guard && guard->state() == QAbstractSocket::ConnectedState) {
+        try {
+            sendControlMessage(socket, TransferDecision::reject(*id, RejectReason::policy).toMessage());
+            co_await flushSocket(socket, timings_.rejectNotice);
+        } catch (...) {
+        }
+        if (!*alive)
+            co_return;
+    }
+    releaseSocket(*id, socket);
+    releaseSlot();
+}
+
+QCoro::Task<void> P3TransferEngine::receiveCancel(const ProtocolMessage& message, const DeviceDescriptor& sender)
+{
+    const auto id = stringMember(message.payload(), "id");
+    if (!id || !engine_detail::isTransferId(*id))
+        co_return;
+    const TransferSession* session = find(*id);
+    if (session && session->direction() == TransferDirection::receive &&
+        fingerprintsMatch(session->peer().fingerprint(), sender.fingerprint()) && !isTerminal(session->state())) {
+        co_await cancel(*id);
+        removeAll(stagingPath(*id));
+        removeAll(checkpointPath(*id));
+        co_return;
+    }
+    bool matches = false;
+    try {
+        const auto json = parseStrictJson(readSmallFile(checkpointPath(*id), 4 << 20));
+        if (json && json->is_object()) {
+            const Json* peer = findMember(*json, "sender");
+            const auto fingerprint = peer ? stringMember(*peer, "fingerprint") : std::nullopt;
+            matches = fingerprint && fingerprintsMatch(*fingerprint, sender.fingerprint());
+        }
+    } catch (...) {
+    }
+    if (matches) {
+        co_await cancel(*id);
+        removeAll(stagingPath(*id));
+        removeAll(checkpointPath(*id));
+    }
+}
+
+} // namespace tandelo

@@ -1,0 +1,392 @@
+// Sending: the checks of a send, the queue and one outgoing run.
+
+#include "net/transfer_engine.h"
+#include "net/transfer_engine_internal.h"
+
+#include "net/errors.h"
+#include "net/fingerprint_compare.h"
+#include "protocol/approval.h"
+#include "protocol/exceptions.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tandelo {
+
+using engine_detail::isTerminal;
+using namespace engine_files;
+
+namespace {
+
+bool isVerified(const DiscoveredPeer& peer)
+{
+    return peer.publicKey().has_value() && !peer.publicKey()->isEmpty() && peer.status() == PeerStatus::reachable;
+}
+
+// One chunk of a source file, read off the event loop.
+struct Chunk {
+    QByteArray data;
+    int error = 0;
+};
+
+Chunk readChunk(int fd, qint64 offset, qint64 length)
+{
+    Chunk chunk;
+    chunk.data.resize(qsizetype(length));
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, chunk.data.data() + done, size_t(length - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            chunk.error = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    chunk.data.truncate(qsizetype(done));
+    return chunk;
+}
+
+struct FdGuard {
+    int fd = -1;
+    ~FdGuard()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+QCoro::Task<TransferSession> P3TransferEngine::sendItems(DiscoveredPeer peer, QList<TransferSource> files,
+                                                         QStringList directories)
+{
+    QList<DiscoveredPeer> peers;
+    peers.append(std::move(peer));
+    auto sessions = co_await sendToPeers(std::move(peers), std::move(files), std::move(directories));
+    co_return sessions.first();
+}
+
+QCoro::Task<QList<TransferSession>> P3TransferEngine::sendToPeers(QList<DiscoveredPeer> peers,
+                                                                  QList<TransferSource> files,
+                                                                  QStringList directories)
+{
+    if (closed_)
+        throw StateError(QStringLiteral("Transfer engine is closed."));
+    if (peers.isEmpty() || !std::all_of(peers.begin(), peers.end(), isVerified))
+        throw ProtocolException(QStringLiteral("Peer identity has not been verified."));
+    if (files.isEmpty() && directories.isEmpty())
+        throw ProtocolException(QStringLiteral("Invalid file count."));
+    if (files.size() > maxFiles)
+        throw ProtocolException(QStringLiteral("Invalid file count."));
+    if (qsizetype(jobs_.size()) + peers.size() > maxJobs)
+        throw ProtocolException(QStringLiteral("Invalid file count."));
+
+    const auto alive = alive_;
+    QList<FileEntry> entries;
+    entries.reserve(files.size());
+    qint64 total = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!*alive || closed_)
+            throw StateError(QStringLiteral("Transfer engine is closed."));
+        const TransferSource& source = files.at(i);
+        if (entryType(source.path()) != EntryType::file)
+            throw ProtocolException(QStringLiteral("Symbolic links and non-files are not transferable."));
+        struct stat st {};
+        if (::stat(source.path().toUtf8().constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
+            throw ProtocolException(QStringLiteral("A selected path is not a regular file."));
+        total += st.st_size;
+        if (total > maxTotalBytes)
+            throw ProtocolException(QStringLiteral("Transfer is too large."));
+        const Sha256 digest = co_await hashFile(source.path(), -1, false);
+        if (!*alive)
+            throw StateError(QStringLiteral("Transfer engine is closed."));
+        const QString& relative = source.relativePath();
+        const QString name = relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
+        entries.append(FileEntry(QString::number(i), name, relative, st.st_size, source.mimeType(), digest.hex()));
+    }
+    const TransferManifest manifest(entries, directories);
+    if (engine_detail::dump(manifest.toJson()).size() > 1048448)
+        throw ProtocolException(QStringLiteral("Too many or too long file names."));
+    if (closed_)
+        throw StateError(QStringLiteral("Transfer engine is closed."));
+
+    QList<TransferSession> created;
+    QStringList ids;
+    for (const DiscoveredPeer& peer : peers) {
+        const QString id = engine_detail::newId();
+        TransferSession session = engine_detail::newSession(id, TransferDirection::send, peer.device(), manifest,
+                                                            TransferState::queued, 0, now());
+        auto job = std::make_shared<OutboundJob>(OutboundJob{0, 0, id, peer, files, manifest});
+        jobs_.push_back(job);
+        queue_.push_back(job);
+        sessions_.push_back(session);
+        created.append(session);
+        ids.append(id);
+    }
+    emitTable();
+
+    try {
+        co_await persistJobs();
+    } catch (...) {
+        const auto error = std::current_exception();
+        if (*alive) {
+            for (const QString& id : ids) {
+                removeJob(id);
+                queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const JobPtr& j) { return j->id == id; }),
+                             queue_.end());
+                removeSession(id);
+            }
+            emitTable();
+        }
+        std::rethrow_exception(error);
+    }
+    if (*alive)
+        pump();
+    co_return created;
+}
+
+P3TransferEngine::JobPtr P3TransferEngine::job(const QString& id) const
+{
+    for (const auto& job : jobs_)
+        if (job->id == id)
+            return job;
+    return nullptr;
+}
+
+void P3TransferEngine::removeJob(const QString& id)
+{
+    jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(), [&](const JobPtr& j) { return j->id == id; }), jobs_.end());
+}
+
+void P3TransferEngine::pump()
+{
+    while (!closed_ && !suspended_ && running_ < maxRunning && !queue_.empty()) {
+        JobPtr next = queue_.front();
+        queue_.pop_front();
+        const TransferSession* session = find(next->id);
+        if (!session || isTerminal(session->state()) || next->held || next->running)
+            continue;
+        ++running_;
+        next->running = true;
+        transition(next->id, TransferState::pending);
+        track([](P3TransferEngine* self, JobPtr job, std::shared_ptr<bool> alive) -> QCoro::Task<void> {
+            try {
+                co_await self->outgoing(job);
+            } catch (...) {
+            }
+            if (!*alive)
+                co_return;
+            --self->running_;
+            job->running = false;
+            if (job->requeue) {
+                job->requeue = false;
+                self->enqueue(job);
+            }
+            self->pump();
+        }(this, next, alive_));
+    }
+}
+
+void P3TransferEngine::enqueue(const JobPtr& job)
+{
+    if (closed_ || job->held || !this->job(job->id))
+        return;
+    transition(job->id, TransferState::queued);
+    if (std::find(queue_.begin(), queue_.end(), job) == queue_.end())
+        queue_.push_back(job);
+    pump();
+}
+
+QCoro::Task<void> P3TransferEngine::outgoing(JobPtr job)
+{
+    const auto alive = alive_;
+    const QString id = job->id;
+    qint64 bytes = 0;
+    bool connected = false;
+    TransferConnection connection;
+    try {
+        try {
+            connection = co_await connectTransferPeer(job->peer.address(), job->peer.port(),
+                                                      job->peer.device().fingerprint(), identity_, self_,
+                                                      timings_.connect);
+        } catch (const ProbeException& e) {
+            if (e.identityFailure() && job->unverifiedAddress)
+                throw engine_detail::UnverifiedAddressMismatch(e);
+            throw;
+        }
+        if (!*alive)
+            co_return;
+        connected = true;
+        job->unverifiedAddress = false;
+        QSslSocket* socket = connection.socket.get();
+        sockets_.insert(id, socket);
+        if (suspended_)
+            throw SocketException(QStringLiteral("Transfer suspended while connecting."));
+        if (isCancelled(id) || job->held || job->requeue) {
+            sockets_.remove(id);
+            co_return;
+        }
+
+        Json payload = Json::object();
+        payload["id"] = toStd(id);
+        payload["resume"] = true;
+        const Json manifestJson = job->manifest.toJson();
+        for (const auto& [key, value] : manifestJson.items())
+            payload[key] = value;
+        sendControlMessage(socket, ProtocolMessage(MessageType::offer, std::move(payload)));
+        co_await flushSocket(socket, timings_.chunk);
+        if (!*alive)
+            co_return;
+
+        const ProtocolMessage answer = co_await connection.reader->message(WireReader::defaultMaxBytes, timings_.decision);
+        if (!*alive)
+            co_return;
+        const TransferDecision decision = TransferDecision::fromMessage(answer);
+        if (decision.id() != id)
+            throw ProtocolException(QStringLiteral("Decision id mismatch."));
+        if (!decision.accepted()) {
+            transition(id, TransferState::rejected);
+        } else {
+            const Json* offsets = findMember(answer.payload(), "offsets");
+            if (offsets && !offsets->is_null() && !offsets->is_object())
+                throw ProtocolException(QStringLiteral("Malformed resume offsets."));
+            const Json offsetTable = offsets && offsets->is_object() ? *offsets : Json::object();
+            transition(id, TransferState::transferring);
+            RunClock clock = startRun();
+            for (int i = 0; i < job->sources.size(); ++i) {
+                co_await sendFile(socket, job, i, offsetTable, bytes, clock);
+                if (!*alive)
+                    co_return;
+                if (isCancelled(id))
+                    break;
+            }
+            if (!isCancelled(id)) {
+                const ProtocolMessage done = co_await connection.reader->message(1024, timings_.completion);
+                if (!*alive)
+                    co_return;
+                const auto doneId = stringMember(done.payload(), "id");
+                if (done.type() != MessageType::complete || !doneId || *doneId != id)
+                    throw ProtocolException(QStringLiteral("Receiver did not confirm completion."));
+                transition(id, TransferState::completed);
+            }
+        }
+    } catch (...) {
+        const auto error = std::current_exception();
+        if (!*alive)
+            co_return;
+        runFailed(job, error, bytes, connected);
+    }
+    if (!*alive)
+        co_return;
+    if (engine_detail::same(sockets_.value(id), connection.socket.get()))
+        sockets_.remove(id);
+    connection.close();
+}
+
+QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& job, int index, const Json& offsets,
+                                             qint64& bytes, RunClock& clock)
+{
+    const auto alive = alive_;
+    const QString& id = job->id;
+    const TransferSource& source = job->sources.at(index);
+    const FileEntry& entry = job->manifest.files().at(index);
+
+    const qint64 length = regularFileLength(source.path());
+    if (length < 0)
+        throw ProtocolException(QStringLiteral("Source file is no longer regular."));
+    if (length != entry.size())
+        throw ProtocolException(QStringLiteral("Source file changed size."));
+
+    qint64 offset = 0;
+    if (const Json* point = findMember(offsets, toStd(entry.id()).c_str()); point && !point->is_null()) {
+        const Json* count = findMember(*point, "bytes");
+        const auto digest = stringMember(*point, "sha256");
+        const auto value = count ? strictInt64(*count) : std::nullopt;
+        if (!point->is_object() || !value || !digest)
+            throw ProtocolException(QStringLiteral("Malformed resume offset."));
+        if (*value < 0 || *value > entry.size())
+            throw ProtocolException(QStringLiteral("Invalid resume offset."));
+        const Sha256 prefix = co_await hashFile(source.path(), *value, true);
+        if (!*alive)
+            co_return;
+        if (prefix.hex() != *digest)
+            throw ProtocolException(QStringLiteral("Resume prefix integrity mismatch."));
+        offset = *value;
+    }
+    bytes += offset;
+    clock.carried += offset;
+    progress(id, bytes, clock);
+
+    FdGuard file;
+    file.fd = ::open(source.path().toUtf8().constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (file.fd < 0)
+        throw FileSystemException(QStringLiteral("Cannot open %1").arg(source.path()));
+    ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    const int fd = file.fd;
+    qint64 position = offset;
+    qint64 remaining = entry.size() - offset;
+    // One chunk is read ahead while the previous one is on its way.
+    auto readAhead = [fd](qint64 at, qint64 count) {
+        return QtConcurrent::run(ioPool(), [fd, at, count] { return readChunk(fd, at, count); });
+    };
+    QFuture<Chunk> next;
+    if (remaining > 0)
+        next = readAhead(position, std::min(chunkBytes, remaining));
+    while (remaining > 0) {
+        if (isCancelled(id)) {
+            co_await next; // the worker must be done with the descriptor before it is closed
+            co_return;
+        }
+        if (suspended_) {
+            co_await next;
+            throw SocketException(QStringLiteral("Transfer suspended."));
+        }
+        Chunk chunk = co_await next;
+        if (!*alive)
+            co_return;
+        if (chunk.error)
+            throw FileSystemException(QStringLiteral("Cannot read %1").arg(source.path()));
+        if (chunk.data.isEmpty())
+            throw ProtocolException(QStringLiteral("Source file ended early."));
+        const qint64 sent = chunk.data.size();
+        const qint64 left = remaining - sent;
+        if (left > 0)
+            next = readAhead(position + sent, std::min(chunkBytes, left));
+        else
+            next = QFuture<Chunk>();
+        try {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                throw ConnectionClosedException();
+            socket->write(chunk.data);
+            co_await engine_detail::drainBelow(socket, timings_.sendWindow, timings_.chunk);
+        } catch (...) {
+            if (next.isValid())
+                next.waitForFinished();
+            throw;
+        }
+        if (!*alive)
+            co_return;
+        if (suspended_) {
+            if (next.isValid())
+                co_await next;
+            throw SocketException(QStringLiteral("Transfer suspended."));
+        }
+        position += sent;
+        remaining = left;
+        bytes += sent;
+        progress(id, bytes, clock);
+    }
+}
+
+} // namespace tandelo
