@@ -400,6 +400,9 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             releaseSlot();
             co_return;
         }
+        // A sender waits for "complete" after its last byte: anything more is not what it offered.
+        if (reader.buffered() > 0 || (guard && guard->bytesAvailable() > 0))
+            throw ProtocolException(QStringLiteral("Peer sent more data than announced."));
         // One flush of everything staged before it is counted and placed.
         co_await engine_detail::syncFolder(staging);
         if (!*alive)

@@ -8,6 +8,7 @@
 #include "net/identity.h"
 #include "net/transfer_engine.h"
 #include "net/transfer_engine_files.h"
+#include "net/transfer_engine_internal.h"
 #include "protocol/device.h"
 #include "protocol/discovery.h"
 #include "testing/async.h"
@@ -29,6 +30,11 @@ inline QByteArray randomBytes(qsizetype count)
     QByteArray bytes(count, Qt::Uninitialized);
     RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), int(count));
     return bytes;
+}
+
+inline QString freshId()
+{
+    return engine_detail::newId();
 }
 
 inline DeviceDescriptor descriptorFor(const LocalIdentity& identity, const QString& alias)

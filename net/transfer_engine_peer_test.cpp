@@ -1,0 +1,232 @@
+// A hand-written peer over the real handshake against a real receiving engine: hostile offers are
+// refused before anything is created, broken byte streams never reach the save folder.
+
+#include "net/transfer_engine_test_support.h"
+
+#include "protocol/approval.h"
+#include "protocol/exceptions.h"
+
+#include <QRegularExpression>
+
+using namespace tandelo;
+using namespace tandelo::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct RawPeer {
+    QByteArray seed = randomBytes(32);
+    LocalIdentity identity = LocalIdentity::fromSeed(seed);
+    DeviceDescriptor descriptor = descriptorFor(identity, QStringLiteral("Raw"));
+    TransferConnection connection;
+
+    void connect(const EngineSide& to)
+    {
+        connection = runTask(connectTransferPeer(QStringLiteral("127.0.0.1"), to.port, to.descriptor.fingerprint(),
+                                                 identity, descriptor));
+    }
+    void send(MessageType type, Json payload)
+    {
+        sendControlMessage(connection.socket.get(), ProtocolMessage(type, std::move(payload)));
+        runTask(flushSocket(connection.socket.get(), 5s));
+    }
+    void sendBytes(const QByteArray& bytes)
+    {
+        connection.socket->write(bytes);
+        runTask(flushSocket(connection.socket.get(), 5s));
+    }
+    // The next message, or none when the receiver closed the connection.
+    std::optional<ProtocolMessage> next(std::chrono::milliseconds timeout = 5s)
+    {
+        try {
+            return runTask(connection.reader->message(WireReader::defaultMaxBytes, timeout));
+        } catch (const ConnectionClosedException&) {
+            return std::nullopt;
+        }
+    }
+};
+
+Json fileJson(const QString& id, const QString& name, std::optional<QString> relativePath, qint64 size,
+              std::optional<QString> sha256)
+{
+    Json entry = Json::object();
+    entry["id"] = toStd(id);
+    entry["name"] = toStd(name);
+    entry["size"] = size;
+    if (sha256)
+        entry["sha256"] = toStd(*sha256);
+    if (relativePath)
+        entry["relativePath"] = toStd(*relativePath);
+    return entry;
+}
+
+Json offerJson(const QString& id, Json files, bool resume = true)
+{
+    Json payload = Json::object();
+    payload["id"] = toStd(id);
+    payload["resume"] = resume;
+    payload["files"] = std::move(files);
+    return payload;
+}
+
+const QString digestA = QString(64, QLatin1Char('a'));
+
+struct Receiver : ::testing::Test {
+    EngineSide b{QStringLiteral("Bravo")};
+    void SetUp() override { b.start(); }
+
+    bool nothingCreated() const
+    {
+        return filesBelow(b.root->path()).isEmpty() && !QFileInfo::exists(b.received() + QStringLiteral("/.partial"));
+    }
+};
+
+TEST_F(Receiver, HostileOffersAreRefusedBeforeAnythingIsCreated)
+{
+    b.acceptAll();
+    const QString id = freshId();
+    Json tooMany = Json::array();
+    for (int i = 0; i < 1001; ++i)
+        tooMany.push_back(fileJson(QString::number(i), QStringLiteral("f%1").arg(i), std::nullopt, 1, digestA));
+    struct Case {
+        const char* name;
+        Json payload;
+    };
+    const std::vector<Case> cases{
+        {"parent segment", offerJson(id, Json::array({fileJson("0", "x", "../x", 1, digestA)}))},
+        {"absolute path", offerJson(id, Json::array({fileJson("0", "x", "/etc/x", 1, digestA)}))},
+        {"backslash", offerJson(id, Json::array({fileJson("0", "x", "dir\\x", 1, digestA)}))},
+        {"collide after sanitising",
+         offerJson(id, Json::array({fileJson("0", "a:b.txt", std::nullopt, 1, digestA),
+                                    fileJson("1", "a_b.txt", std::nullopt, 1, digestA)}))},
+        {"more than 1000 files", offerJson(id, tooMany)},
+        {"more than 20 GiB", offerJson(id, Json::array({fileJson("0", "big", std::nullopt, 21474836481LL, digestA)}))},
+        {"no digest", offerJson(id, Json::array({fileJson("0", "x", std::nullopt, 1, std::nullopt)}))},
+        {"upper-case id", offerJson(id.toUpper(), Json::array({fileJson("0", "x", std::nullopt, 1, digestA)}))},
+        {"short id", offerJson(id.left(31), Json::array({fileJson("0", "x", std::nullopt, 1, digestA)}))},
+    };
+    for (const Case& c : cases) {
+        RawPeer peer;
+        peer.connect(b);
+        peer.send(MessageType::offer, c.payload);
+        EXPECT_FALSE(peer.next().has_value()) << c.name << ": answered";
+        EXPECT_TRUE(b.engine->currentSessions().isEmpty()) << c.name;
+        EXPECT_TRUE(nothingCreated()) << c.name;
+    }
+}
+
+TEST_F(Receiver, FifthConcurrentOfferIsBusy)
+{
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < 4; ++i) {
+        peers.push_back(std::make_unique<RawPeer>());
+        peers.back()->connect(b);
+        peers.back()->send(MessageType::offer,
+                           offerJson(freshId(), Json::array({fileJson("0", "x", std::nullopt, 1, digestA)})));
+    }
+    ASSERT_TRUE(waitUntil([&] { return b.approvals->current().size() == 4; }));
+    RawPeer fifth;
+    fifth.connect(b);
+    const QString id = freshId();
+    fifth.send(MessageType::offer, offerJson(id, Json::array({fileJson("0", "x", std::nullopt, 1, digestA)})));
+    const auto answer = fifth.next();
+    ASSERT_TRUE(answer.has_value());
+    const TransferDecision decision = TransferDecision::fromMessage(*answer);
+    EXPECT_EQ(decision.id(), id);
+    EXPECT_FALSE(decision.accepted());
+    EXPECT_EQ(decision.reason(), RejectReason::busy);
+    EXPECT_FALSE(b.stateOf(id).has_value());
+    EXPECT_EQ(b.engine->incomingSlots(), 4);
+}
+
+// A peer that breaks the byte stream after the accept: nothing is ever placed.
+struct BrokenStream {
+    const char* name;
+    bool resume;
+    std::function<QByteArray(const QByteArray& content)> bytes; // what the peer sends
+    bool closeAfter;
+    TransferState expected;
+    const char* error = nullptr;
+};
+
+class BrokenStreamTest : public ::testing::TestWithParam<BrokenStream> {};
+
+TEST_P(BrokenStreamTest, NothingReachesTheSaveFolder)
+{
+    const BrokenStream& c = GetParam();
+    EngineSide b(QStringLiteral("Bravo"));
+    b.start();
+    b.acceptAll();
+    const QByteArray content = randomBytes(200000);
+    const QString digest = sha256Hex(content);
+    RawPeer peer;
+    peer.connect(b);
+    const QString id = freshId();
+    peer.send(MessageType::offer,
+              offerJson(id, Json::array({fileJson("0", "data.bin", std::nullopt, content.size(), digest)}), c.resume));
+    const auto accept = peer.next();
+    ASSERT_TRUE(accept.has_value());
+    ASSERT_EQ(accept->type(), MessageType::accept);
+    peer.sendBytes(c.bytes(content));
+    if (c.closeAfter)
+        peer.connection.close();
+    ASSERT_TRUE(b.waitFor(id, c.expected)) << c.name;
+    EXPECT_TRUE(filesBelow(b.save()).isEmpty()) << c.name;
+    EXPECT_FALSE(QFileInfo::exists(b.received() + QLatin1Char('/') + id)) << c.name;
+    if (c.error) {
+        EXPECT_EQ(b.session(id)->error(), QString::fromLatin1(c.error)) << c.name;
+    }
+    if (c.expected == TransferState::failed) {
+        EXPECT_FALSE(QFileInfo::exists(b.received() + QStringLiteral("/.partial/") + id)) << c.name;
+        if (!c.closeAfter) {
+            const auto answer = peer.next();
+            ASSERT_TRUE(answer.has_value()) << c.name;
+            EXPECT_EQ(TransferDecision::fromMessage(*answer).reason(), RejectReason::policy) << c.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receiver, BrokenStreamTest,
+    ::testing::Values(
+        BrokenStream{"fewer bytes, no resume", false, [](const QByteArray& c) { return c.left(c.size() / 2); }, true,
+                     TransferState::failed},
+        BrokenStream{"fewer bytes, resumable", true, [](const QByteArray& c) { return c.left(c.size() / 2); }, true,
+                     TransferState::paused},
+        BrokenStream{"more bytes", true, [](const QByteArray& c) { return c + QByteArray(100, 'x'); }, false,
+                     TransferState::failed, "ProtocolException: Peer sent more data than announced."},
+        BrokenStream{"other bytes", true,
+                     [](const QByteArray& c) {
+                         QByteArray changed = c;
+                         changed[1000] = char(changed[1000] ^ 1);
+                         return changed;
+                     },
+                     false, TransferState::failed, "ProtocolException: File integrity check failed."}),
+    [](const ::testing::TestParamInfo<BrokenStream>& info) {
+        return QString::fromLatin1(info.param.name).replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString()).toStdString();
+    });
+
+TEST_F(Receiver, CancelFromAnotherSenderIsIgnored)
+{
+    RawPeer owner;
+    owner.connect(b);
+    const QString id = freshId();
+    owner.send(MessageType::offer, offerJson(id, Json::array({fileJson("0", "x", std::nullopt, 1, digestA)})));
+    ASSERT_TRUE(b.waitFor(id, TransferState::pending));
+    RawPeer stranger;
+    stranger.connect(b);
+    Json payload = Json::object();
+    payload["id"] = toStd(id);
+    stranger.send(MessageType::cancel, payload);
+    EXPECT_FALSE(stranger.next().has_value());
+    EXPECT_EQ(b.stateOf(id), TransferState::pending);
+    RawPeer sameSender;
+    sameSender.seed = owner.seed;
+    sameSender.identity = owner.identity;
+    sameSender.descriptor = owner.descriptor;
+    sameSender.connect(b);
+    sameSender.send(MessageType::cancel, payload);
+    ASSERT_TRUE(b.waitFor(id, TransferState::cancelled));
+}
+
+} // namespace
