@@ -321,7 +321,7 @@ const std::map<QString, std::set<QString>>& sameAsEnglish()
         {"settingsAnimations", {"fr"}},
         {"syncSource", {"fr"}},
         {"syncVersions", {"fr"}},
-        {"nasBytes", {"es", "nl"}},
+        {"nasBytes", {"es", "nl", "pt"}},
         {"nasPassword", {"it"}},
         {"backupDestination", {"fr"}},
         {"navHome", {"it"}},
