@@ -315,6 +315,10 @@ void BaseDiscoveryService::reportUp(const QList<QHostAddress>& addresses, const 
         return;
     if (port < 1 || port > 65535)
         return;
+    // Instance names come from the network: one that looks like a pinned entry's key must not
+    // re-point or replace a favourite.
+    if (key.startsWith(QLatin1String(kPinPrefix)))
+        return;
     std::optional<DeviceDescriptor> device;
     try {
         device.emplace(TandeloService::parseTxt(record));

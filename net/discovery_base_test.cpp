@@ -413,6 +413,17 @@ TEST_F(DiscoveryTest, ReportsThatAreIgnored)
     }
     report(key, 65535, record);
     EXPECT_EQ(keys(), QStringList{key});
+
+    // A service named like a pinned entry cannot re-point or replace the favourite.
+    const DeviceDescriptor favourite = descriptorOf('v', "Favourite");
+    discovery->pin({FavoritePeer(favourite, "127.0.0.1", 4100)});
+    const QString pinned = "pin:" + favourite.fingerprint();
+    report(pinned, 4200, LivePeer::recordOf(favourite));
+    report(pinned, 4200, record);
+    ASSERT_TRUE(peer(pinned));
+    EXPECT_EQ(peer(pinned)->address(), "127.0.0.1");
+    EXPECT_EQ(peer(pinned)->port(), 4100);
+    EXPECT_EQ(peer(pinned)->device().fingerprint(), favourite.fingerprint());
 }
 
 TEST_F(DiscoveryTest, PickAddress)
