@@ -1,0 +1,327 @@
+// Interrupted transfers: checkpoints, resumption, retries with back-off, processes killed and
+// started again from their folders.
+
+#include "net/transfer_engine_test_support.h"
+
+#include "protocol/exceptions.h"
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <csignal>
+#include <random>
+
+using namespace tandelo;
+using namespace tandelo::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A loopback relay between sender and receiver that counts what the sender sends through it and
+// can cut its first connection after a number of bytes.
+class Relay : public QObject {
+public:
+    Relay(int target, qint64 cutAfter) : target_(target), cutAfter_(cutAfter)
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* in = server_.nextPendingConnection())
+                bridge(in);
+        });
+    }
+    int port() const { return server_.serverPort(); }
+    QList<qint64> forwarded; // sender to receiver, per connection
+
+private:
+    void bridge(QTcpSocket* in)
+    {
+        auto* out = new QTcpSocket(this);
+        in->setParent(this);
+        const qsizetype index = forwarded.size();
+        forwarded.append(0);
+        out->connectToHost(QHostAddress::LocalHost, quint16(target_));
+        QObject::connect(in, &QTcpSocket::readyRead, this, [this, in, out, index] {
+            QByteArray data = in->readAll();
+            if (index == 0 && cutAfter_ >= 0 && forwarded[index] + data.size() >= cutAfter_) {
+                data.truncate(qsizetype(cutAfter_ - forwarded[index]));
+                out->write(data);
+                forwarded[index] += data.size();
+                out->flush();
+                in->abort();
+                out->abort();
+                return;
+            }
+            forwarded[index] += data.size();
+            out->write(data);
+        });
+        QObject::connect(out, &QTcpSocket::readyRead, this, [in, out] { in->write(out->readAll()); });
+        QObject::connect(in, &QTcpSocket::disconnected, out, [out] { out->disconnectFromHost(); });
+        QObject::connect(out, &QTcpSocket::disconnected, in, [in] { in->disconnectFromHost(); });
+    }
+
+    QTcpServer server_;
+    int target_;
+    qint64 cutAfter_;
+};
+
+constexpr qint64 mib = 1 << 20;
+
+TEST(Resume, RelayCutKeepsACheckpointAndOnlyTheRemainderCrossesOnRetry)
+{
+    EngineSide a(QStringLiteral("Alpha"));
+    EngineSide b(QStringLiteral("Bravo"));
+    a.start();
+    b.start();
+    b.acceptAll();
+    const qint64 size = 24 * mib;
+    const QString path = a.files() + QStringLiteral("/big.bin");
+    const QString digest = writeRandomFile(path, size, 11);
+    Relay relay(b.port, size / 2);
+
+    // The sender's publications of the second run.
+    QList<TransferSession> seen;
+    QObject::connect(a.engine.get(), &TransferEngine::sessions, a.engine.get(), [&](const QList<TransferSession>& table) {
+        if (relay.forwarded.size() >= 2 && !table.isEmpty())
+            seen.append(table.first());
+    });
+
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(relay.port()), {TransferSource(path, QStringLiteral("big.bin"))}));
+    ASSERT_TRUE(b.waitFor(sent.id(), TransferState::paused));
+    EXPECT_TRUE(QFileInfo(b.received() + QStringLiteral("/.partial/") + sent.id() + QStringLiteral(".json")).isFile());
+    const qint64 staged = b.session(sent.id())->bytesTransferred();
+    EXPECT_GT(staged, 0);
+    ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed));
+    ASSERT_TRUE(b.waitFor(sent.id(), TransferState::completed));
+    EXPECT_EQ(digestOf(b.save() + QStringLiteral("/big.bin")), digest);
+
+    ASSERT_GE(relay.forwarded.size(), 2);
+    qint64 later = 0;
+    for (qsizetype i = 1; i < relay.forwarded.size(); ++i)
+        later += relay.forwarded[i];
+    // Only the remainder (and the handshake and offer) crossed the relay after the cut.
+    EXPECT_LT(later, size - staged + 64 * 1024);
+    EXPECT_GT(later, size / 2 - 1 * mib);
+
+    // The resumed run shows its prefix at once, with a rate of this run's bytes only.
+    const auto first = std::find_if(seen.begin(), seen.end(), [&](const TransferSession& s) {
+        return s.state() == TransferState::transferring && s.bytesTransferred() > 0;
+    });
+    ASSERT_NE(first, seen.end());
+    EXPECT_GE(first->bytesTransferred(), staged);
+    EXPECT_LE(first->bytesTransferred(), staged + 64 * 1024);
+    EXPECT_LT(first->bytesPerSecond(), 1.0);
+}
+
+// Sends through a relay that cuts the connection half way; the sender's retry waits for an hour,
+// so the receiver stays paused with its checkpoint until the test points the sender elsewhere.
+TransferSession interrupt(EngineSide& a, EngineSide& b, const QString& path, qint64 size)
+{
+    TransferEngineTimings timings = a.engine->timings();
+    timings.retryUnit = std::chrono::hours(1);
+    a.engine->setTimings(timings);
+    Relay relay(b.port, size / 2);
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(relay.port()), {TransferSource(path, QFileInfo(path).fileName())}));
+    EXPECT_TRUE(b.waitFor(sent.id(), TransferState::paused));
+    EXPECT_TRUE(a.waitFor(sent.id(), TransferState::paused));
+    return sent;
+}
+
+TEST(Resume, ReceiverRecreatedFromItsFoldersResumesItsPausedReceive)
+{
+    EngineSide a(QStringLiteral("Alpha"));
+    auto folder = std::make_shared<QTemporaryDir>();
+    auto b = std::make_unique<EngineSide>(QStringLiteral("Bravo"), ApprovalPolicy::askAlways, folder);
+    const QByteArray seed = b->seed;
+    a.start();
+    b->start();
+    b->acceptAll();
+    const qint64 size = 32 * mib;
+    const QString path = a.files() + QStringLiteral("/big.bin");
+    const QString digest = writeRandomFile(path, size, 12);
+    const TransferSession sent = interrupt(a, *b, path, size);
+    b.reset(); // a receiver that is gone: only its folders remain
+
+    EngineSide again(QStringLiteral("Bravo"), ApprovalPolicy::askAlways, folder, seed);
+    again.acceptAll();
+    again.start();
+    const TransferSession* restored = again.session(sent.id());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->state(), TransferState::paused);
+    EXPECT_GT(restored->bytesTransferred(), 0);
+    a.engine->updateKnownPeers({again.asPeer()});
+    ASSERT_TRUE(again.waitFor(sent.id(), TransferState::completed));
+    ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed));
+    EXPECT_EQ(digestOf(again.save() + QStringLiteral("/big.bin")), digest);
+}
+
+TEST(Resume, ChangedPrefixOnTheReceiverFailsTheResumeAndASendAgainIsFresh)
+{
+    EngineSide a(QStringLiteral("Alpha"));
+    auto folder = std::make_shared<QTemporaryDir>();
+    auto b = std::make_unique<EngineSide>(QStringLiteral("Bravo"), ApprovalPolicy::askAlways, folder);
+    const QByteArray seed = b->seed;
+    a.start();
+    b->start();
+    b->acceptAll();
+    const qint64 size = 16 * mib;
+    const QString path = a.files() + QStringLiteral("/big.bin");
+    const QString digest = writeRandomFile(path, size, 13);
+    const TransferSession sent = interrupt(a, *b, path, size);
+    const QString staged = b->received() + QStringLiteral("/.partial/") + sent.id() + QStringLiteral("/big.bin");
+    b.reset();
+    {
+        QFile file(staged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("changed");
+    }
+    EngineSide again(QStringLiteral("Bravo"), ApprovalPolicy::askAlways, folder, seed);
+    again.acceptAll();
+    again.start();
+    a.engine->updateKnownPeers({again.asPeer()});
+    ASSERT_TRUE(a.waitFor(sent.id(), TransferState::failed));
+    EXPECT_EQ(a.session(sent.id())->error(), QStringLiteral("ProtocolException: Resume prefix integrity mismatch."));
+    EXPECT_TRUE(filesBelow(again.save()).isEmpty());
+
+    const TransferSession fresh =
+        runTask(a.engine->sendItems(again.asPeer(), {TransferSource(path, QStringLiteral("big.bin"))}));
+    ASSERT_TRUE(again.waitFor(fresh.id(), TransferState::completed));
+    EXPECT_EQ(digestOf(again.save() + QStringLiteral("/big.bin")), digest);
+    EXPECT_EQ(filesBelow(again.save()), QStringList{QStringLiteral("big.bin")});
+}
+
+// A side in a child process.
+struct Child {
+    QProcess process;
+    int port = 0;
+    QString fingerprint;
+    QByteArray publicKey;
+    QStringList lines;
+
+    void start(const QString& folder, const QStringList& extra = {})
+    {
+        process.setProgram(QStringLiteral(TANDELO_TRANSFER_PEER));
+        process.setArguments(QStringList{QStringLiteral("--folder"), folder} + extra);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(5000));
+        ASSERT_TRUE(waitUntil([&] { return poll(), port != 0; }, 10s));
+    }
+    void poll()
+    {
+        while (process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            lines.append(line);
+            const QStringList parts = line.split(QLatin1Char(' '));
+            if (parts.first() == QLatin1String("READY") && parts.size() == 4) {
+                port = parts[1].toInt();
+                fingerprint = parts[2];
+                publicKey = QByteArray::fromHex(parts[3].toLatin1());
+            }
+        }
+    }
+    bool saw(const QString& text)
+    {
+        poll();
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(text); });
+    }
+    void kill()
+    {
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(5000);
+    }
+    DiscoveredPeer record() const
+    {
+        const DeviceDescriptor device(fingerprint.left(32), QStringLiteral("Child"), DevicePlatform::windows, fingerprint,
+                                      CapabilitySet{Capability::lanTransfer, Capability::resume});
+        return DiscoveredPeer(QStringLiteral("child"), device, QStringLiteral("127.0.0.1"), port,
+                              QDateTime::currentDateTime(), PeerStatus::reachable, publicKey);
+    }
+    ~Child()
+    {
+        if (process.state() != QProcess::NotRunning)
+            kill();
+    }
+};
+
+TEST(Killed, SenderKilledMidTransferFinishesTheJobAfterRestart)
+{
+    EngineSide b(QStringLiteral("Bravo"));
+    b.start();
+    b.acceptAll();
+    QTemporaryDir folder;
+    const qint64 size = 48 * mib;
+    const QString path = folder.path() + QStringLiteral("/files/big.bin");
+    const QString digest = writeRandomFile(path, size, 21);
+
+    auto sender = std::make_unique<Child>();
+    sender->start(folder.path(), {QStringLiteral("--send"), path, QStringLiteral("--to-port"), QString::number(b.port),
+                                  QStringLiteral("--to-key"), QString::fromLatin1(b.identity.publicKey().toHex())});
+    QString id;
+    ASSERT_TRUE(waitUntil([&] {
+        sender->poll();
+        for (const TransferSession& s : b.engine->currentSessions())
+            if (s.bytesTransferred() > 8 * mib) {
+                id = s.id();
+                return true;
+            }
+        return false;
+    }));
+    sender->kill();
+    ASSERT_TRUE(b.waitFor(id, TransferState::paused));
+    EXPECT_TRUE(QFileInfo(folder.path() + QStringLiteral("/Documents/Tandelo/.outgoing.json")).isFile());
+
+    sender = std::make_unique<Child>();
+    sender->start(folder.path(), {QStringLiteral("--exit-when-idle")});
+    ASSERT_TRUE(b.waitFor(id, TransferState::completed));
+    ASSERT_TRUE(waitUntil([&] { return sender->saw(QStringLiteral("SESSION ") + id + QStringLiteral(" send completed")); }));
+    EXPECT_EQ(digestOf(b.save() + QStringLiteral("/big.bin")), digest);
+}
+
+// The receiver is killed at a random moment of each of ten transfers and started again; every
+// transfer ends with the right digest and the save folder never holds a partial file.
+TEST(Killed, ReceiverKilledAtRandomPointsNeverLeavesAPartialFile)
+{
+    EngineSide a(QStringLiteral("Alpha"));
+    a.start();
+    QTemporaryDir folder;
+    const qint64 size = 40 * mib;
+    std::mt19937 random(std::random_device{}());
+    const QString save = folder.path() + QStringLiteral("/Downloads");
+    QStringList expected;
+    QMap<QString, QString> digests;
+    auto checkSaveFolder = [&] {
+        for (const QString& name : filesBelow(save)) {
+            ASSERT_TRUE(digests.contains(name)) << name.toStdString();
+            EXPECT_EQ(digestOf(save + QLatin1Char('/') + name), digests[name]) << name.toStdString();
+        }
+    };
+    for (int run = 0; run < 10; ++run) {
+        const QString name = QStringLiteral("file%1.bin").arg(run);
+        const QString path = a.files() + QLatin1Char('/') + name;
+        digests[name] = writeRandomFile(path, size, 100 + run);
+        auto receiver = std::make_unique<Child>();
+        receiver->start(folder.path());
+        const TransferSession sent =
+            runTask(a.engine->sendItems(receiver->record(), {TransferSource(path, name)}));
+        const int delay = std::uniform_int_distribution<int>(0, 250)(random);
+        waitUntil([] { return false; }, std::chrono::milliseconds(delay));
+        receiver->kill();
+        checkSaveFolder();
+
+        receiver = std::make_unique<Child>();
+        receiver->start(folder.path());
+        a.engine->updateKnownPeers({receiver->record()});
+        ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed, 30s)) << "run " << run << " after " << delay << " ms";
+        receiver->kill();
+        checkSaveFolder();
+        EXPECT_EQ(digestOf(save + QLatin1Char('/') + name), digests[name]) << "run " << run;
+        expected.append(name);
+    }
+    expected.sort();
+    EXPECT_EQ(filesBelow(save), expected);
+}
+
+} // namespace
