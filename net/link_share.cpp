@@ -1,5 +1,7 @@
 #include "net/link_share.h"
 
+#include "net/errors.h"
+
 #include <QAbstractHttpServer>
 #include <QFile>
 #include <QHttpServerRequest>
@@ -325,7 +327,7 @@ QCoro::Task<std::unique_ptr<LinkShare>> LinkShare::start(QList<File> files)
     share->http_ = new LinkShareHttp(share.get());
     share->listener_ = new QTcpServer(share->http_);
     if (!share->listener_->listen(QHostAddress::AnyIPv4, 0))
-        throw std::runtime_error(share->listener_->errorString().toStdString());
+        throw SocketException(share->listener_->errorString(), share->listener_->serverError());
     share->port_ = share->listener_->serverPort();
     share->http_->bind(share->listener_);
     co_return share;

@@ -34,7 +34,7 @@ public:
     static constexpr const char* title = "Tandelo";
 
     // Binds the IPv4 any-address on a port the system picks. Bind failures throw
-    // std::runtime_error with the socket's error text.
+    // SocketException with the socket's error text.
     static QCoro::Task<std::unique_ptr<LinkShare>> start(QList<File> files);
     // File n is the n-th source of the selection.
     static QCoro::Task<std::unique_ptr<LinkShare>> start(const QList<TransferSource>& files);

@@ -337,6 +337,24 @@ TEST_F(LinkShareTest, FileShortenedDuringDownloadEndsTheResponseEarly)
     EXPECT_EQ(statusOf(index.headers), 200);
 }
 
+TEST_F(LinkShareTest, BrowserGoingAwayMidDownloadLeavesTheServerServing)
+{
+    const QString path = dir.filePath("left.bin");
+    writeFile(path, 64 << 20, 5);
+    startShare({{path, "left.bin"}});
+    for (int i = 0; i < 3; ++i) {
+        QProcess process;
+        process.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "4M", "-o", bodyFile(), url("0")});
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo(bodyFile()).size() > 0; }));
+        process.kill();
+        ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }));
+        QFile::remove(bodyFile());
+    }
+    const Curl whole = curl({url("0")}, bodyFile());
+    EXPECT_EQ(whole.exitCode, 0);
+    EXPECT_EQ(sha256OfFile(bodyFile()), sha256OfFile(path));
+}
+
 TEST_F(LinkShareTest, StopCutsDownloadsAndFreesThePort)
 {
     const QString path = dir.filePath("slow.bin");
