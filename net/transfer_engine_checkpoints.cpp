@@ -258,6 +258,12 @@ QCoro::Task<void> P3TransferEngine::finishInterruptedPlacements()
         const QString id = name.chopped(8);
         if (!engine_detail::isTransferId(id) || entryType(journalPath(id)) != EntryType::file)
             continue;
+        // A journal cut short before its first line holds no move yet: the paused receive is
+        // restored from its checkpoint instead.
+        if (!readJournal(journalPath(id))) {
+            removeAll(journalPath(id));
+            continue;
+        }
         // The files were verified before the journal was written; finish what the crash cut short.
         const auto json = readJsonFile(checkpointPath(id), maxCheckpointBytes);
         if (!json || !json->is_object())

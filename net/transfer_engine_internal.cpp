@@ -79,6 +79,61 @@ QByteArray dump(const Json& value)
     return dumpCompact(value, QStringLiteral("Invalid UTF-8 in stored text."));
 }
 
+std::optional<std::vector<Json>> readArrayPrefix(const QByteArray& bytes)
+{
+    if (const auto whole = parseStrictJson(bytes)) {
+        if (!whole->is_array())
+            return std::nullopt;
+        return std::vector<Json>(whole->begin(), whole->end());
+    }
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    qsizetype i = 0;
+    while (i < bytes.size() && space(bytes[i]))
+        ++i;
+    if (i >= bytes.size() || bytes[i] != '[')
+        return std::nullopt;
+    ++i;
+    std::vector<Json> items;
+    while (i < bytes.size()) {
+        while (i < bytes.size() && (space(bytes[i]) || bytes[i] == ','))
+            ++i;
+        if (i >= bytes.size() || bytes[i] == ']')
+            break;
+        // Find the end of one element: brackets balanced outside strings.
+        const qsizetype start = i;
+        int depth = 0;
+        bool inString = false;
+        for (; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (inString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+                continue;
+            }
+            if (c == '"')
+                inString = true;
+            else if (c == '{' || c == '[')
+                ++depth;
+            else if (c == '}' || c == ']') {
+                if (depth == 0)
+                    break;
+                if (--depth == 0) {
+                    ++i;
+                    break;
+                }
+            } else if (c == ',' && depth == 0)
+                break;
+        }
+        const auto item = parseStrictJson(bytes.mid(start, i - start));
+        if (!item)
+            break;
+        items.push_back(*item);
+    }
+    return items;
+}
+
 qint64 stagedBytes(const QString& staging, const TransferManifest& manifest)
 {
     qint64 total = 0;

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tandelo::engine_detail {
 
@@ -53,6 +54,10 @@ bool isTransferId(const QString& text);
 
 QString isoTime(const QDateTime& time);
 QDateTime parseIsoTime(const QString& text);
+
+// The elements of a JSON array file, as far as it is valid: a file cut short or damaged in the
+// middle keeps the whole elements before the damage. None when it is not an array at all.
+std::optional<std::vector<Json>> readArrayPrefix(const QByteArray& bytes);
 
 // Compact JSON bytes for files we write.
 QByteArray dump(const Json& value);

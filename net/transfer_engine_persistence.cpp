@@ -200,8 +200,8 @@ void P3TransferEngine::loadHistoryFile()
     if (entryType(path) == EntryType::missing)
         return;
     try {
-        const auto json = parseStrictJson(readSmallFile(path, maxStoreBytes));
-        if (!json || !json->is_array()) {
+        const auto json = engine_detail::readArrayPrefix(readSmallFile(path, maxStoreBytes));
+        if (!json) {
             emitTable();
             return;
         }
@@ -252,13 +252,13 @@ void P3TransferEngine::loadHistoryFile()
 
 void P3TransferEngine::loadOutgoingJobs()
 {
-    std::optional<Json> json;
+    std::optional<std::vector<Json>> json;
     try {
-        json = parseStrictJson(readSmallFile(jobsPath(receivedDirectory_), maxStoreBytes));
+        json = engine_detail::readArrayPrefix(readSmallFile(jobsPath(receivedDirectory_), maxStoreBytes));
     } catch (...) {
         return;
     }
-    if (!json || !json->is_array())
+    if (!json)
         return;
     int seen = 0;
     for (const Json& item : *json) {
