@@ -290,6 +290,15 @@ TEST_F(TransferPickerTest, FromPathsCopiesFilesAndFolders)
     EXPECT_EQ(readFile(selection.files()[2].path()), "2");
 }
 
+TEST_F(TransferPickerTest, CopiesRunOffTheEventLoop)
+{
+    writeFile(user + u"/big.bin"_qs, QByteArray(8 << 20, 'b'));
+    auto copying = TransferPicker::fromPaths({user + u"/big.bin"_qs});
+    EXPECT_FALSE(copying.isReady());  // the call returned before the copy was done
+    const TransferSelection selection = runTask(std::move(copying));
+    EXPECT_EQ(readFile(selection.files()[0].path()), QByteArray(8 << 20, 'b'));
+}
+
 TEST_F(TransferPickerTest, FromPathsWithAMissingFileDeletesItsBatch)
 {
     writeFile(user + u"/here.txt"_qs, "h");
