@@ -132,9 +132,16 @@ QCoro::Task<void> P3TransferEngine::cancel(QString id)
     if (!session || isTerminal(session->state()))
         co_return;
     const JobPtr job = this->job(id);
+    const bool idleReceive = session->direction() == TransferDirection::receive && !sockets_.contains(id);
     approvals_->withdraw(id);
     transition(id, TransferState::cancelled);
     destroySocket(id);
+    // A paused receive has no connection that would clean up after it: its staged data goes now,
+    // or the checkpoint would bring the cancelled transfer back at the next start.
+    if (idleReceive) {
+        engine_files::removeAll(stagingPath(id));
+        engine_files::removeAll(checkpointPath(id));
+    }
     if (job)
         co_await sendCancel(job);
 }
