@@ -271,6 +271,12 @@ QCoro::Task<void> BaseDiscoveryService::probeEntry(EntryPtr entry)
         entry->probing = false;
         co_return;
     }
+    if (entry->peer.address() != target.address() || entry->peer.port() != target.port()) {
+        // The device moved while this probe ran: its answer says nothing about the new address.
+        entry->probing = false;
+        schedule(entry, std::chrono::milliseconds(0));
+        co_return;
+    }
 
     switch (outcome) {
     case Outcome::success:

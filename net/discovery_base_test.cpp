@@ -379,6 +379,29 @@ TEST_F(DiscoveryTest, LateResultsOfDroppedOrReplacedEntriesChangeNothing)
     EXPECT_EQ(peer(key)->publicKey(), replacement.identity.publicKey());
 }
 
+TEST_F(DiscoveryTest, AProbeOfTheOldAddressSaysNothingAboutTheNewOne)
+{
+    LivePeer device('n', "Moving");
+    device.start();
+    runTask(discovery->start());
+    report(keyOf(device), device.port, device.record());
+    probes->hold = true;
+    timers.advance(0ms);
+    ASSERT_TRUE(waitUntil([&] { return probes->inFlight == 1; }));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const int deadPort = closed.serverPort();
+    closed.close();
+    report(keyOf(device), deadPort, device.record());
+    probes->hold = false;
+    advance(0ms); // the old probe succeeds at the old port and is set aside
+    EXPECT_NE(peer(keyOf(device))->status(), PeerStatus::reachable);
+    advance(0ms); // the new port is probed at once
+    EXPECT_EQ(probes->started, 2);
+    EXPECT_EQ(peer(keyOf(device))->status(), PeerStatus::unreachable);
+    EXPECT_FALSE(peer(keyOf(device))->publicKey());
+}
+
 TEST_F(DiscoveryTest, ReportsThatAreIgnored)
 {
     const DeviceDescriptor device = descriptorOf('i', "Ignored");
