@@ -454,7 +454,8 @@ TEST_F(L10nTest, ScopeFollowsChoiceAndSystemAndSignalsChanges)
     scope.setChosenLanguage(QStringLiteral("xx"));  // not one of the 20: no choice
     EXPECT_EQ(scope.chosenLanguage(), std::nullopt);
     system = {"sv"};
-    scope.refreshSystemLanguages();
+    QEvent localeChange(QEvent::LocaleChange);  // the system's language list changed
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &localeChange);
     EXPECT_EQ(scope.language(), u"ar");
     EXPECT_EQ(scope.layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(changes, (QStringList{"ja", "de", "ar"}));

@@ -49,7 +49,9 @@ void LocalizationScope::refreshSystemLanguages()
 
 bool LocalizationScope::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
+    // Filtering on the application object sees every object's events: test the type first. A
+    // change reaches many widgets at once; an unchanged result keeps the catalogue.
+    if (event->type() == QEvent::LocaleChange)
         refreshSystemLanguages();
     return QObject::eventFilter(watched, event);
 }
