@@ -41,6 +41,15 @@ QString lastSegment(const QString& path)
     return parts.isEmpty() ? QString() : parts.last();
 }
 
+// "dir/" would make lstat and O_NOFOLLOW resolve a link named dir: look at the entry itself.
+QString entryPath(const QString& path)
+{
+    qsizetype end = path.size();
+    while (end > 1 && path[end - 1] == u'/')
+        --end;
+    return path.left(end);
+}
+
 QString newBatchId()
 {
     unsigned char bytes[16];
@@ -162,9 +171,10 @@ TransferSelection copyChosenFiles(const QString& outgoing, const QStringList& ch
     return pick.run(kind, [&] {
         QSet<QString> used;
         int taken = 0;
-        for (const QString& path : chosen) {
+        for (const QString& given : chosen) {
             if (taken >= TransferPicker::maxFiles)
                 throw ProtocolException(QStringLiteral("Too many files."));
+            const QString path = entryPath(given);
             const fileops::EntryInfo info = fileops::entryInfo(path);
             requireRegularFile(info.type);
             pick.addTopLevelFile(path, uniqueName(sanitizeFileName(path), used), info.size);
@@ -173,8 +183,9 @@ TransferSelection copyChosenFiles(const QString& outgoing, const QStringList& ch
     });
 }
 
-TransferSelection copyChosenFolder(const QString& outgoing, const QString& folder)
+TransferSelection copyChosenFolder(const QString& outgoing, const QString& chosen)
 {
+    const QString folder = entryPath(chosen);
     if (fileops::entryType(folder) != fileops::EntryType::directory)
         throw ProtocolException(QStringLiteral("Selected item is not a folder."));
     Pick pick(outgoing);
@@ -190,7 +201,8 @@ TransferSelection copyPaths(const QString& outgoing, const QStringList& paths)
     Pick pick(outgoing);
     return pick.run(SelectionKind::files, [&] {
         QSet<QString> used;
-        for (const QString& path : paths) {
+        for (const QString& given : paths) {
+            const QString path = entryPath(given);
             const fileops::EntryInfo info = fileops::entryInfo(path);
             const QString last = lastSegment(path);
             const QString name = uniqueName(sanitizeFileName(last.isEmpty() ? QStringLiteral("file") : last), used);

@@ -160,7 +160,7 @@ TEST_F(TransferPickerTest, OnlyRegularFilesArePicked)
     writeFile(user + u"/real.txt"_qs, "r");
     ASSERT_EQ(::symlink("real.txt", QFile::encodeName(user + u"/link.txt"_qs).constData()), 0);
     QDir().mkpath(user + u"/folder"_qs);
-    for (const QString& bad : {user + u"/link.txt"_qs, user + u"/folder"_qs, user + u"/missing"_qs}) {
+    for (const QString& bad : {user + u"/link.txt"_qs, user + u"/link.txt/"_qs, user + u"/folder"_qs, user + u"/missing"_qs}) {
         chooser->files = {user + u"/real.txt"_qs, bad};
         EXPECT_EQ(protocolFailure([&] { runTask(TransferPicker::pickFiles()); }), u"Selected item is not a regular file."_qs)
             << bad.toStdString();
@@ -237,6 +237,8 @@ TEST_F(TransferPickerTest, FolderFailures)
              ::symlink("target", QFile::encodeName(user + u"/alias"_qs).constData());
              return user + u"/alias"_qs;
          },
+         u"Selected item is not a folder."_qs},
+        {"link to a folder chosen with a trailing slash", [&] { return user + u"/alias//"_qs; },
          u"Selected item is not a folder."_qs},
     };
     for (const Case& c : cases) {
