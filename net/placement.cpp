@@ -139,8 +139,11 @@ QString Placement::placeEntry(const QString& entity, const QString& target)
     }
 }
 
-QString Placement::freeName(const QString& folder, const QString& name, bool isFolder)
+QString Placement::freeName(const QString& folderPath, const QString& name, bool isFolder)
 {
+    QString folder = folderPath;
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
     const QString visible = name.startsWith(u'.') ? u'_' + name : name;
     QString base = visible;
     QString extension;

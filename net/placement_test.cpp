@@ -80,6 +80,7 @@ TEST_F(PlacementTest, FreeNames)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Placement::freeName(save, c.name, c.folder), save + u'/' + c.expected) << c.name.toStdString();
+    EXPECT_EQ(Placement::freeName(save + u"//"_qs, u"README"_qs, false), save + u"/README (1)"_qs);
 }
 
 TEST_F(PlacementTest, DanglingLinkCountsAsTaken)
