@@ -1113,7 +1113,7 @@
     </message>
     <message id="syncRequiredPeer">
         <source>Required nearby device fingerprint (optional)</source>
-        <translation>Odcisk palca wymaganego urządzenia w pobliżu (opcjonalnie)</translation>
+        <translation>Odcisk palca urządzenia, które musi być w pobliżu (opcjonalnie)</translation>
     </message>
     <message id="syncResume">
         <source>Resume</source>

@@ -1085,7 +1085,7 @@
     </message>
     <message id="syncPeerAway">
         <source>The required device is not nearby.</source>
-        <translation>Нужного устройства нет поблизости.</translation>
+        <translation>Нужного устройства нет рядом.</translation>
     </message>
     <message id="syncPhotoHint">
         <source>Only permitted photos and videos; never deleted from your library.</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message id="syncRequiredPeer">
         <source>Required nearby device fingerprint (optional)</source>
-        <translation>Отпечаток обязательного устройства поблизости (необязательно)</translation>
+        <translation>Отпечаток устройства, которое должно быть рядом (необязательно)</translation>
     </message>
     <message id="syncResume">
         <source>Resume</source>

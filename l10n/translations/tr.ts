@@ -949,7 +949,7 @@
     </message>
     <message id="cloudSignInAgain">
         <source>The session has expired. Tap the provider card to connect again.</source>
-        <translation>Oturumun süresi doldu. Yeniden bağlanmak için sağlayıcı kartına dokunun.</translation>
+        <translation>Oturumun süresi doldu. Yeniden bağlanmak için sağlayıcı kartını seçin.</translation>
     </message>
     <message id="cloudStorageFull">
         <source>The storage is full.</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message id="syncRequiredPeer">
         <source>Required nearby device fingerprint (optional)</source>
-        <translation>Gereken yakındaki cihazın parmak izi (isteğe bağlı)</translation>
+        <translation>Yakında olması gereken cihazın parmak izi (isteğe bağlı)</translation>
     </message>
     <message id="syncResume">
         <source>Resume</source>

@@ -1113,7 +1113,7 @@
     </message>
     <message id="syncRequiredPeer">
         <source>Required nearby device fingerprint (optional)</source>
-        <translation>Відбиток обов’язкового пристрою поблизу (необов’язково)</translation>
+        <translation>Відбиток пристрою, який має бути поблизу (необов’язково)</translation>
     </message>
     <message id="syncResume">
         <source>Resume</source>
