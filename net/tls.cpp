@@ -224,6 +224,17 @@ QByteArray pemEncode(const QByteArray& derBytes, const char* label)
     return pem;
 }
 
+namespace {
+
+// Our own key-exchange groups, so the handshake does not follow a system policy that puts the
+// slow generic curves first (X25519 costs a fraction of P-384 here); both ends offer the same list.
+void setKeyExchangeGroups(QSslConfiguration& config)
+{
+    config.setBackendConfigurationOption(QByteArrayLiteral("Groups"), QByteArrayLiteral("X25519:P-256:P-384"));
+}
+
+} // namespace
+
 QSslConfiguration TlsServerIdentity::serverContext() const
 {
     const QSslCertificate certificate(pemEncode(certificateDer_, "CERTIFICATE"), QSsl::Pem);
@@ -238,6 +249,7 @@ QSslConfiguration TlsServerIdentity::serverContext() const
     config.setLocalCertificateChain({certificate});
     config.setPrivateKey(key);
     config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    setKeyExchangeGroups(config);
     return config;
 }
 
@@ -250,6 +262,7 @@ QSslConfiguration unauthenticatedClientConfiguration()
     config.setProtocol(QSsl::TlsV1_3OrLater);
     // The certificate is proven by the signed hello, not by a chain.
     config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    setKeyExchangeGroups(config);
     return config;
 }
 
