@@ -1237,7 +1237,7 @@
     </message>
     <message id="backupWhat">
         <source>What to back up</source>
-        <translation>Was gesichert wird</translation>
+        <translation>Zu sichernde Inhalte</translation>
     </message>
     <message id="folderCopy">
         <source>Copy folder</source>

@@ -1201,7 +1201,7 @@
     </message>
     <message id="backupRunning">
         <source>Backing up…</source>
-        <translation>Haciendo copia…</translation>
+        <translation>Creando copia de seguridad…</translation>
     </message>
     <message id="backupSetupFirst">
         <source>Choose what to back up and where first.</source>
@@ -1237,7 +1237,7 @@
     </message>
     <message id="backupWhat">
         <source>What to back up</source>
-        <translation>Qué copiar</translation>
+        <translation>Qué incluir en la copia</translation>
     </message>
     <message id="folderCopy">
         <source>Copy folder</source>

@@ -1237,7 +1237,7 @@
     </message>
     <message id="backupWhat">
         <source>What to back up</source>
-        <translation>Quoi sauvegarder</translation>
+        <translation>Éléments à sauvegarder</translation>
     </message>
     <message id="folderCopy">
         <source>Copy folder</source>

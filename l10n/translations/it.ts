@@ -1237,7 +1237,7 @@
     </message>
     <message id="backupWhat">
         <source>What to back up</source>
-        <translation>Cosa salvare</translation>
+        <translation>Cosa includere nel backup</translation>
     </message>
     <message id="folderCopy">
         <source>Copy folder</source>

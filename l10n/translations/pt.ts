@@ -1237,7 +1237,7 @@
     </message>
     <message id="backupWhat">
         <source>What to back up</source>
-        <translation>O que copiar</translation>
+        <translation>O que incluir no backup</translation>
     </message>
     <message id="folderCopy">
         <source>Copy folder</source>
