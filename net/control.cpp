@@ -1,6 +1,6 @@
 #include "net/control.h"
 
-#include "net/fingerprint_compare.h"
+#include "protocol/pairing.h"
 #include "protocol/exceptions.h"
 #include "protocol/json_util.h"
 #include "protocol/message.h"
@@ -106,8 +106,8 @@ QCoro::Task<TransferConnection> connectTransferPeer(QString host, int port, QStr
     const QByteArray signature = decodeBytes(*sig);
     const bool proven = challenge.size() >= minNonceBytes && challenge.size() <= maxNonceBytes
         && peer.id() == peer.fingerprint().left(32)
-        && fingerprintsMatch(peer.fingerprint(), expectedFingerprint)
-        && fingerprintsMatch(sha256Hex(publicKey), expectedFingerprint)
+        && fingerprintsEqual(peer.fingerprint(), expectedFingerprint)
+        && fingerprintsEqual(sha256Hex(publicKey), expectedFingerprint)
         && *tls == tlsHash
         && verifySignature(publicKey, helloSigningInput(nonce, peer.fingerprint(), *tls), signature);
     if (!proven)

@@ -1,6 +1,6 @@
 #include "net/control.h"
 
-#include "net/fingerprint_compare.h"
+#include "protocol/pairing.h"
 #include "protocol/exceptions.h"
 #include "protocol/json_util.h"
 #include "protocol/message.h"
@@ -153,7 +153,7 @@ QCoro::Task<std::optional<DeviceDescriptor>> ControlServer::authenticate(
     const QByteArray publicKey = decodeBytes(*pk);
     const QByteArray clientSignature = decodeBytes(*sig);
     const bool proven = client.id() == client.fingerprint().left(32)
-        && fingerprintsMatch(sha256Hex(publicKey), client.fingerprint())
+        && fingerprintsEqual(sha256Hex(publicKey), client.fingerprint())
         && verifySignature(publicKey,
                            clientAuthSigningInput(*nonce, challenge, client.fingerprint(), certificateHash),
                            clientSignature);

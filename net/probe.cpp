@@ -1,6 +1,6 @@
 #include "net/control.h"
 
-#include "net/fingerprint_compare.h"
+#include "protocol/pairing.h"
 #include "protocol/exceptions.h"
 #include "protocol/json_util.h"
 #include "protocol/message.h"
@@ -47,7 +47,7 @@ QCoro::Task<ProbeResult> runProbe(QString host, int port, std::optional<QString>
     const DeviceDescriptor peer = DeviceDescriptor::fromJson(*device);
     const QByteArray publicKey = decodeBytes(*pk);
     const QString fingerprint = expected.value_or(peer.fingerprint());
-    if (!fingerprintsMatch(peer.fingerprint(), fingerprint) || !fingerprintsMatch(sha256Hex(publicKey), fingerprint)
+    if (!fingerprintsEqual(peer.fingerprint(), fingerprint) || !fingerprintsEqual(sha256Hex(publicKey), fingerprint)
         || peer.id() != fingerprint.left(32))
         throw ProbeException(QStringLiteral("Public key does not match fingerprint."), true);
     if (*tls != tlsHash)
