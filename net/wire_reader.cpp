@@ -10,8 +10,9 @@ namespace tandelo {
 
 namespace {
 
-// Caps what Qt buffers for us, so a peer that floods the connection meets TCP back-pressure.
-constexpr qint64 socketReadBuffer = 256 * 1024;
+// Caps what Qt buffers for us, so a peer that floods the connection meets TCP back-pressure;
+// 1 MiB measured fastest for file data on loopback (256 KiB and no cap were slower).
+constexpr qint64 socketReadBuffer = 1024 * 1024;
 
 qint64 bytesToWrite(QAbstractSocket* socket)
 {
@@ -96,6 +97,9 @@ QCoro::Task<QByteArray> WireReader::bytes(qint64 count, std::chrono::millisecond
     while (true) {
         if (closed_)
             throw ConnectionClosedException();
+        // File data mostly arrives with nothing buffered here: take it straight from the socket.
+        if (count > 0 && buffer_.available() == 0 && socket_ && socket_->bytesAvailable() >= count)
+            co_return socket_->read(count);
         const qint64 missing = count - buffer_.available();
         if (missing > 0)
             pull(missing);
