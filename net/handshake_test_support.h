@@ -15,10 +15,16 @@
 #include <QHostAddress>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTcpSocket>
 #include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tandelo::testing {
 
@@ -200,5 +206,32 @@ inline ProtocolMessage clientHello(const QByteArray& nonce)
 {
     return ProtocolMessage(MessageType::hello, Json{{"nonce", toStd(handshake::encodeBytes(nonce))}});
 }
+
+// A listening socket whose accept queue is full and that never accepts: further connection
+// attempts get no answer, like a host that drops them.
+struct FullListener {
+    int fd = -1;
+    int port = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> fillers;
+
+    FullListener()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        for (int i = 0; i < 2; ++i) {
+            fillers.push_back(std::make_unique<QTcpSocket>());
+            fillers.back()->connectToHost(QHostAddress::LocalHost, quint16(port));
+            waitUntil([&] { return fillers.back()->state() == QAbstractSocket::ConnectedState; }, ms(300));
+        }
+    }
+    ~FullListener() { ::close(fd); }
+};
 
 } // namespace tandelo::testing

@@ -159,6 +159,12 @@ TEST(Probe, UnreachablePeersAreNotIdentityFailures)
     EXPECT_TRUE(old.message.startsWith("TLS handshake failed: ")) << old;
     EXPECT_FALSE(old.identityFailure);
 
+    FullListener full;
+    const Outcome dropped = outcomeOf(probePeer("127.0.0.1", full.port, deviceA.fingerprint(), milliseconds(300)));
+    EXPECT_FALSE(dropped.message.isEmpty());
+    EXPECT_NE(dropped.message, QStringLiteral("Timed out."));
+    EXPECT_FALSE(dropped.identityFailure);
+
     // Accepts TCP, never speaks TLS.
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));

@@ -8,6 +8,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
@@ -201,4 +202,19 @@ TEST(ConnectUnauthenticatedTls, RefusedPortIsASocketError)
         EXPECT_EQ(e.error(), QAbstractSocket::ConnectionRefusedError) << e.message().toStdString();
         EXPECT_FALSE(e.message().isEmpty());
     }
+}
+
+
+TEST(ConnectUnauthenticatedTls, HostThatDoesNotAcceptWithinTheTimeOutIsASocketError)
+{
+    FullListener listener;
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        runTask(connectUnauthenticatedTls("127.0.0.1", listener.port, ms(300)));
+        FAIL() << "connected";
+    } catch (const SocketException& e) {
+        EXPECT_EQ(e.error(), QAbstractSocket::SocketTimeoutError) << e.message().toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 2000);
 }
