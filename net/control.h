@@ -104,7 +104,7 @@ public:
     std::chrono::milliseconds stepTimeout() const { return stepTimeout_; }
     // For tests: smaller limits keep them quick.
     void setMaxConnections(int value) { maxConnections_ = value; }
-    void setStepTimeout(std::chrono::milliseconds value) { stepTimeout_ = value; }
+    void setStepTimeout(std::chrono::milliseconds value);
 
 private:
     void takePending();

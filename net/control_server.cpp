@@ -29,6 +29,13 @@ ControlServer::~ControlServer()
     delete listener_;
 }
 
+void ControlServer::setStepTimeout(std::chrono::milliseconds value)
+{
+    stepTimeout_ = value;
+    if (listener_)
+        listener_->setHandshakeTimeout(int(value.count()));
+}
+
 int ControlServer::port() const { return listener_ ? int(listener_->serverPort()) : 0; }
 
 QCoro::Task<int> ControlServer::start(int port)
