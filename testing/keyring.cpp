@@ -105,8 +105,10 @@ bool SessionKeyring::startBus()
 
     const QString addressFile = base_ + QStringLiteral("/address");
     // The runner is never deleted: its input pipe closes when this process ends, and then the
-    // shell, the bus and everything on it go away.
+    // shell, the bus and everything on it go away. The keyring keeps a pointer to it, so the
+    // leak checker sees it as still in use.
     auto* runner = new QProcess;
+    runner_ = runner;
     runner->setProgram(QStringLiteral("dbus-run-session"));
     runner->setArguments({QStringLiteral("--config-file=") + conf.fileName(), QStringLiteral("--"),
                           QStringLiteral("sh"), QStringLiteral("-c"),

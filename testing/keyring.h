@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QProcess;
+
 namespace tandelo::testing {
 
 // A private D-Bus session bus with gnome-keyring's Secret Service on it, for the whole test
@@ -43,6 +45,7 @@ private:
     QString base_;
     QString home_;
     QString busAddress_;
+    QProcess* runner_ = nullptr;
     qint64 keyringPid_ = 0;
     int starts_ = 0;
 };
