@@ -121,7 +121,7 @@
     </message>
     <message id="transferActive">
         <source>Transferring</source>
-        <translation>Передача</translation>
+        <translation>Идёт передача</translation>
     </message>
     <message id="transferCancelled">
         <source>Cancelled</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message id="tvNoMedia">
         <source>No photos, videos or music found on this TV.</source>
-        <translation>На этом телевизоре не найдено фото, видео и музыки.</translation>
+        <translation>На этом телевизоре не найдено ни фото, ни видео, ни музыки.</translation>
     </message>
     <message id="tvSendFolder">
         <source>Send this folder</source>

@@ -473,7 +473,7 @@
     </message>
     <message id="troubleBlockedBody">
         <source>Your Wi-Fi may block traffic between devices (access point or client isolation). Turn it off in the router settings; guest networks often have it on. A VPN or firewall can also block Tandelo (port {port}).</source>
-        <translation>Wi-Fi ของคุณอาจบล็อกการรับส่งข้อมูลระหว่างอุปกรณ์ (การแยกจุดเข้าใช้งานหรือการแยกไคลเอ็นต์) ให้ปิดฟีเจอร์นี้ในการตั้งค่าเราเตอร์ ซึ่งเครือข่ายสำหรับแขกมักเปิดไว้ VPN หรือไฟร์วอลล์ก็อาจบล็อก Tandelo ได้เช่นกัน (พอร์ต {port})</translation>
+        <translation>Wi-Fi ของคุณอาจบล็อกการรับส่งข้อมูลระหว่างอุปกรณ์ (การแยกจุดเข้าใช้งานหรือการแยกไคลเอ็นต์) ให้ปิดฟีเจอร์นี้ในการตั้งค่าเราเตอร์ เครือข่ายสำหรับแขกมักเปิดฟีเจอร์นี้ไว้ VPN หรือไฟร์วอลล์ก็อาจบล็อก Tandelo ได้เช่นกัน (พอร์ต {port})</translation>
     </message>
     <message id="troubleBlockedTitle">
         <source>Devices can neither find nor reach each other</source>

@@ -625,7 +625,7 @@
     </message>
     <message id="useDefaultFolder">
         <source>Use Downloads</source>
-        <translation>İndirilenler’i kullan</translation>
+        <translation>İndirilenler klasörünü kullan</translation>
     </message>
     <message id="versionLabel">
         <source>Version {version}</source>
@@ -797,7 +797,7 @@
     </message>
     <message id="nasRemoveConfirm">
         <source>Remove this saved connection?</source>
-        <translation>Kayıtlı bu bağlantı kaldırılsın mı?</translation>
+        <translation>Bu kayıtlı bağlantı kaldırılsın mı?</translation>
     </message>
     <message id="nasRename">
         <source>Rename</source>
@@ -817,7 +817,7 @@
     </message>
     <message id="nasSearchPartial">
         <source>Some folders were not searched, so results may be missing.</source>
-        <translation>Bazı klasörlerde arama yapılmadı, bu nedenle bazı sonuçlar eksik olabilir.</translation>
+        <translation>Bazı klasörler aranmadı, bu nedenle sonuçlar eksik olabilir.</translation>
     </message>
     <message id="nasServers">
         <source>SMB servers</source>

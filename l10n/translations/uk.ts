@@ -121,7 +121,7 @@
     </message>
     <message id="transferActive">
         <source>Transferring</source>
-        <translation>Передавання</translation>
+        <translation>Триває передавання</translation>
     </message>
     <message id="transferCancelled">
         <source>Cancelled</source>
@@ -949,7 +949,7 @@
     </message>
     <message id="cloudSignInAgain">
         <source>The session has expired. Tap the provider card to connect again.</source>
-        <translation>Сеанс завершився. Натисніть картку постачальника, щоб підключитися знову.</translation>
+        <translation>Термін дії сеансу минув. Натисніть картку постачальника, щоб підключитися знову.</translation>
     </message>
     <message id="cloudStorageFull">
         <source>The storage is full.</source>

@@ -729,7 +729,7 @@
     </message>
     <message id="nasHost">
         <source>Host or IP address</source>
-        <translation>Máy chủ hoặc địa chỉ IP</translation>
+        <translation>Tên máy chủ hoặc địa chỉ IP</translation>
     </message>
     <message id="nasHostKeyChanged">
         <source>The server identity (SSH fingerprint) does not match. Verify it before connecting.</source>
@@ -981,7 +981,7 @@
     </message>
     <message id="syncBusy">
         <source>Already running.</source>
-        <translation>Đang chạy rồi.</translation>
+        <translation>Tác vụ này đang chạy.</translation>
     </message>
     <message id="syncCancelled">
         <source>Cancelled</source>
