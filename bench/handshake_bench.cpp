@@ -60,27 +60,41 @@ double medianMs(std::vector<double> values)
     return (values[values.size() / 2] + values[(values.size() - 1) / 2]) / 2;
 }
 
-double sequentialMedian(const Attempt& attempt)
+// Samples of the attempts are interleaved, so a change in the machine's load touches all alike.
+std::vector<double> sequentialMedians(const std::vector<Attempt>& attempts)
 {
-    std::vector<double> times;
-    tandelo::testing::runTask(attempt()); // warm-up
+    std::vector<std::vector<double>> times(attempts.size());
+    for (const Attempt& attempt : attempts)
+        tandelo::testing::runTask(attempt()); // warm-up
     for (int i = 0; i < samples; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        tandelo::testing::runTask(attempt());
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        for (size_t a = 0; a < attempts.size(); ++a) {
+            QElapsedTimer clock;
+            clock.start();
+            tandelo::testing::runTask(attempts[a]());
+            times[a].push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
     }
-    return medianMs(times);
+    std::vector<double> medians;
+    for (auto& t : times)
+        medians.push_back(medianMs(t));
+    return medians;
 }
 
-double concurrentRate(const Attempt& attempt)
-{
+struct Rate {
     int completed = 0;
     int failed = 0;
+    qint64 elapsedMs = 0;
+    double perSecond() const { return completed * 1000.0 / double(std::max<qint64>(elapsedMs, 1)); }
+};
+
+void concurrentRun(const Attempt& attempt, qint64 runMs, Rate& rate)
+{
+    int& completed = rate.completed;
+    int& failed = rate.failed;
     QElapsedTimer clock;
     clock.start();
     auto loop = [&]() -> QCoro::Task<void> {
-        while (clock.elapsed() < concurrentRunMs) {
+        while (clock.elapsed() < runMs) {
             try {
                 co_await attempt();
                 ++completed;
@@ -99,10 +113,19 @@ double concurrentRate(const Attempt& attempt)
             ++done;
         }
     };
-    tandelo::testing::runTask(all(), milliseconds(concurrentRunMs + 30000));
-    if (failed)
-        std::printf("  (%d attempts failed)\n", failed);
-    return completed * 1000.0 / double(clock.elapsed());
+    tandelo::testing::runTask(all(), milliseconds(runMs + 30000));
+    rate.elapsedMs += clock.elapsed();
+}
+
+// Alternating rounds of each attempt, for the same reason.
+std::vector<Rate> concurrentRates(const std::vector<Attempt>& attempts)
+{
+    constexpr int rounds = 3;
+    std::vector<Rate> rates(attempts.size());
+    for (int r = 0; r < rounds; ++r)
+        for (size_t a = 0; a < attempts.size(); ++a)
+            concurrentRun(attempts[a], concurrentRunMs / rounds, rates[a]);
+    return rates;
 }
 
 } // namespace
@@ -131,19 +154,24 @@ int main(int argc, char** argv)
     };
 
     std::printf("Loopback handshakes, client and server in one process (median of %d, one at a time)\n", samples);
-    const double bareMedian = sequentialMedian(bareTls);
-    const double signedMedian = sequentialMedian(signedHandshake);
-    const double probeMedian = sequentialMedian(probe);
+    const std::vector<double> medians = sequentialMedians({bareTls, signedHandshake, probe});
+    const double bareMedian = medians[0];
+    const double signedMedian = medians[1];
+    const double probeMedian = medians[2];
     std::printf("  baseline: bare TLS 1.3 handshake          %7.3f ms\n", bareMedian);
     std::printf("  connectTransferPeer (TLS + hello + auth)  %7.3f ms  (%.2fx baseline)\n", signedMedian,
                 signedMedian / bareMedian);
     std::printf("  probePeer (TLS + hello)                   %7.3f ms  (%.2fx baseline)\n", probeMedian,
                 probeMedian / bareMedian);
 
-    std::printf("Completed handshakes per second, %d clients at a time for %lld ms\n", concurrency,
+    std::printf("Completed handshakes per second, %d clients at a time, %lld ms each\n", concurrency,
                 static_cast<long long>(concurrentRunMs));
-    const double bareRate = concurrentRate(bareTls);
-    const double signedRate = concurrentRate(signedHandshake);
+    const std::vector<Rate> rates = concurrentRates({bareTls, signedHandshake});
+    for (const Rate& rate : rates)
+        if (rate.failed)
+            std::printf("  (%d attempts failed)\n", rate.failed);
+    const double bareRate = rates[0].perSecond();
+    const double signedRate = rates[1].perSecond();
     std::printf("  baseline: bare TLS 1.3 handshakes         %7.0f /s\n", bareRate);
     std::printf("  control server, signed handshakes         %7.0f /s  (%.0f%% of baseline)\n", signedRate,
                 100.0 * signedRate / bareRate);
