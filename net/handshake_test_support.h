@@ -73,6 +73,18 @@ inline QByteArray nonceOf(const ProtocolMessage& clientHello)
     return handshake::decodeBytes(*stringMember(clientHello.payload(), "nonce"));
 }
 
+// Hands every connection whose TLS handshake completed to `take`, which then owns the socket.
+inline void onEachConnection(QSslServer& server, std::function<void(QSslSocket*)> take)
+{
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, &server, [&server, take] {
+        while (server.hasPendingConnections()) {
+            auto* socket = qobject_cast<QSslSocket*>(server.nextPendingConnection());
+            socket->setParent(nullptr);
+            take(socket);
+        }
+    });
+}
+
 // A TLS 1.3 server on 127.0.0.1 that runs `script` for every connection whose TLS handshake
 // completes; the socket is aborted when the script ends.
 class ScriptedTlsServer {
@@ -86,13 +98,7 @@ public:
         config.setProtocol(protocol);
         server_.setSslConfiguration(config);
         server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QSslServer::pendingConnectionAvailable, &server_, [this] {
-            while (server_.hasPendingConnections()) {
-                auto* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
-                socket->setParent(nullptr);
-                run(socket);
-            }
-        });
+        onEachConnection(server_, [this](QSslSocket* socket) { run(socket); });
     }
 
     int port() const { return server_.serverPort(); }
@@ -134,13 +140,7 @@ public:
     {
         server_.setSslConfiguration(tls_.serverContext());
         server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QSslServer::pendingConnectionAvailable, &server_, [this] {
-            while (server_.hasPendingConnections()) {
-                auto* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
-                socket->setParent(nullptr);
-                relay(socket);
-            }
-        });
+        onEachConnection(server_, [this](QSslSocket* socket) { relay(socket); });
     }
     int port() const { return server_.serverPort(); }
 
