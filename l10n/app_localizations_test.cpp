@@ -32,14 +32,10 @@ QStringList allCodes()
     return codes;
 }
 
-// Languages whose file exists; the others still show English and are checked once they land.
 QStringList translatedCodes()
 {
-    QStringList codes;
-    for (const QString& c : allCodes()) {
-        if (c != u"en" && !isTranslationPending(c))
-            codes << c;
-    }
+    QStringList codes = allCodes();
+    codes.removeAll(QStringLiteral("en"));
     return codes;
 }
 
@@ -255,8 +251,6 @@ TEST(FormattingOperations, TextsTheLanguagesFix)
         {"vi", [](auto& l) { return l.cloudUsed("2 GB"); }, "Đã dùng 2 GB"},
     };
     for (const auto& c : cases) {
-        if (isTranslationPending(QString::fromLatin1(c.code)))
-            continue;
         EXPECT_EQ(c.call(*lookupAppLocalizations(QString::fromLatin1(c.code))), c.expected) << c.code;
     }
 }
@@ -274,7 +268,7 @@ TEST(FormattingOperations, NumbersArePlainAsciiDigits)
         EXPECT_TRUE(l10n->selectionFiles(-5).endsWith(u"-5")) << code.toStdString();
         const QString blocked = l10n->troubleBlockedBody(53319);
         EXPECT_TRUE(portAtEnd.match(blocked).hasMatch()) << code.toStdString() << ": " << blocked.toStdString();
-        if ((code == u"ru" || code == u"uk") && !isTranslationPending(code)) {
+        if (code == u"ru" || code == u"uk") {
             EXPECT_FALSE(blocked.contains(u"Tandelo")) << code.toStdString();
         }
     }
@@ -282,12 +276,10 @@ TEST(FormattingOperations, NumbersArePlainAsciiDigits)
 
 TEST(FormattingOperations, PersianFileCountAndRightToLeftAliasAreInsertedUnchanged)
 {
-    if (!isTranslationPending(u"fa")) {
-        const QString text = lookupAppLocalizations(u"fa")->selectionFiles(1234);
-        EXPECT_TRUE(text.endsWith(u"1234")) << text.toStdString();
-        EXPECT_FALSE(text.contains(u"1,234") || text.contains(u"1٬234"));
-        EXPECT_TRUE(text.contains(u':') || text.contains(u'：')) << text.toStdString();
-    }
+    const QString persian = lookupAppLocalizations(u"fa")->selectionFiles(1234);
+    EXPECT_TRUE(persian.endsWith(u"1234")) << persian.toStdString();
+    EXPECT_FALSE(persian.contains(u"1,234") || persian.contains(u"1٬234"));
+    EXPECT_TRUE(persian.contains(u':')) << persian.toStdString();
     const QString hebrewAlias = QStringLiteral(u"מחשב של דנה");
     for (const QString& code : allCodes()) {
         const QString text = lookupAppLocalizations(code)->pairTitle(hebrewAlias);
@@ -392,8 +384,6 @@ TEST(Texts, KeysThatMustReadTheSameOrDiffer)
         EXPECT_NE(l->transferHeld(), l->transferPaused()) << c;
     }
     const auto differ = [](const char* code, auto a, auto b) {
-        if (isTranslationPending(QString::fromLatin1(code)))
-            return;
         const auto l = lookupAppLocalizations(QString::fromLatin1(code));
         EXPECT_NE(((*l).*a)(), ((*l).*b)()) << code;
     };
@@ -405,14 +395,12 @@ TEST(Texts, KeysThatMustReadTheSameOrDiffer)
         const auto l = lookupAppLocalizations(code);
         destinationsDiffer += l->backupDestination() != l->syncTarget();
     }
-    EXPECT_GE(destinationsDiffer, std::min<qsizetype>(6, translatedCodes().size()));
+    EXPECT_GE(destinationsDiffer, 6);
 }
 
 TEST(Texts, PunctuationRulesOfFrenchAndChinese)
 {
     const auto check = [](const QString& code, const std::function<void(const QString&, const QString&)>& rule) {
-        if (isTranslationPending(code))
-            return;
         const auto l = lookupAppLocalizations(code);
         for (int i = 0; i < kTextKeyCount; ++i)
             rule(AppLocalizations::keyName(static_cast<TextKey>(i)).toString(), l->text(static_cast<TextKey>(i)));

@@ -7,7 +7,7 @@ and each formatting text must hold its argument exactly once. Any violation stop
 a list of all problems found, so a translator sees everything at once.
 
 Usage:
-  generate_catalogue.py --translations DIR --languages ar,de,... [--pending xx,yy]
+  generate_catalogue.py --translations DIR --languages ar,de,...
                         [--header OUT.h --source OUT.cpp]
 Without --header/--source the files are only checked.
 """
@@ -115,7 +115,7 @@ def check_language(code, messages, reference, problems, warnings):
             warnings.append(f"{name}: key {k} was translated from an older English text")
 
 
-def load_catalogue(directory, languages, pending):
+def load_catalogue(directory, languages):
     problems, warnings = [], []
     if "en" not in languages:
         raise CatalogueError("the language list must contain en")
@@ -140,11 +140,7 @@ def load_catalogue(directory, languages, pending):
             continue
         path = os.path.join(directory, f"{code}.ts")
         if not os.path.exists(path):
-            if code in pending:
-                warnings.append(f"{code}.ts: not translated yet; English texts stand in")
-                texts[code] = texts["en"]
-            else:
-                problems.append(f"{code}.ts: missing")
+            problems.append(f"{code}.ts: missing")
             continue
         messages = read_ts(path, code, problems)
         if messages is None:
@@ -183,7 +179,7 @@ def class_name(code):
     return "AppLocalizations" + code[0].upper() + code[1:]
 
 
-def generate(reference, texts, languages, pending, header_path, source_path):
+def generate(reference, texts, languages, header_path, source_path):
     plain = [m for m in reference if not PLACEHOLDER.search(m.source)]
     formats = [m for m in reference if PLACEHOLDER.search(m.source)]
     if len(plain) >= 65536:
@@ -243,8 +239,6 @@ def generate(reference, texts, languages, pending, header_path, source_path):
             typ = "int" if arg in INTEGER_ARGUMENTS else "const QString&"
             h.append(f"    QString {m.key}({typ} {arg}) const override;")
         h.append("};\n")
-    h.append("// Languages whose translation file has not been written yet (English stands in).")
-    h.append("bool isTranslationPending(QStringView code);\n")
     h.append("namespace l10n_detail {")
     h.append("// A new catalogue for an exact canonical code of the supported list, or nullptr.")
     h.append("AppLocalizations* createCatalogue(QStringView code);")
@@ -324,15 +318,6 @@ def generate(reference, texts, languages, pending, header_path, source_path):
                 parts.append(f"QStringLiteral({cpp_literal(after)})")
             expr = " + ".join(parts) if len(parts) > 1 else f"QString({parts[0]})"
             s.append(f"QString {cls}::{m.key}({typ} {arg}) const {{ return {expr}; }}\n")
-    s.append("bool isTranslationPending(QStringView code)")
-    s.append("{")
-    if pending:
-        cond = " || ".join(f"code == u\"{c}\"" for c in sorted(pending))
-        s.append(f"    return {cond};")
-    else:
-        s.append("    Q_UNUSED(code);")
-        s.append("    return false;")
-    s.append("}\n")
     s.append("namespace l10n_detail {")
     s.append("AppLocalizations* createCatalogue(QStringView code)")
     s.append("{")
@@ -365,17 +350,14 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--translations", required=True)
     p.add_argument("--languages", required=True)
-    p.add_argument("--pending", default="")
     p.add_argument("--header")
     p.add_argument("--source")
     a = p.parse_args()
     languages = [c for c in a.languages.split(",") if c]
-    pending = {c for c in a.pending.split(",") if c}
     try:
-        reference, texts = load_catalogue(a.translations, languages, pending)
-        absent = {c for c in pending if not os.path.exists(os.path.join(a.translations, f"{c}.ts"))}
+        reference, texts = load_catalogue(a.translations, languages)
         if a.header and a.source:
-            generate(reference, texts, languages, absent, a.header, a.source)
+            generate(reference, texts, languages, a.header, a.source)
     except CatalogueError as e:
         print("The translation files do not match en.ts:", file=sys.stderr)
         for line in str(e).splitlines():

@@ -29,7 +29,7 @@ struct GeneratorRun {
     QString output;
 };
 
-GeneratorRun generate(const QMap<QString, QString>& files, const QString& languages, const QString& pending = {})
+GeneratorRun generate(const QMap<QString, QString>& files, const QString& languages)
 {
     QTemporaryDir dir;
     for (auto it = files.begin(); it != files.end(); ++it) {
@@ -41,7 +41,7 @@ GeneratorRun generate(const QMap<QString, QString>& files, const QString& langua
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(TANDELO_PYTHON),
             {QStringLiteral(TANDELO_L10N_GENERATOR), "--translations", dir.path(), "--languages", languages,
-             "--pending=" + pending, "--header", dir.filePath("out/l10n/gen.h"), "--source",
+             "--header", dir.filePath("out/l10n/gen.h"), "--source",
              dir.filePath("out/l10n/gen.cpp")});
     EXPECT_TRUE(p.waitForFinished(30000));
     return {p.exitCode(), QString::fromUtf8(p.readAll())};
@@ -92,14 +92,12 @@ TEST(CatalogueGenerator, RejectsBrokenTranslations)
     }
 }
 
-TEST(CatalogueGenerator, AbsentLanguageFailsUnlessDeclaredPending)
+TEST(CatalogueGenerator, EveryLanguageOfTheListMustHaveItsFileAndNoOther)
 {
     GeneratorRun run = generate({{"en.ts", kEnglish}}, "de,en");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.output.contains("de.ts: missing")) << run.output.toStdString();
-    run = generate({{"en.ts", kEnglish}}, "de,en", "de");
-    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-    run = generate({{"en.ts", kEnglish}, {"sv.ts", ts("sv", "")}}, "de,en", "de");
+    run = generate({{"en.ts", kEnglish}, {"sv.ts", ts("sv", "")}}, "en");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.output.contains("sv.ts: not a supported language")) << run.output.toStdString();
 }
