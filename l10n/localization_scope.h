@@ -24,6 +24,8 @@ public:
 
     struct Options {
         // The system's preferred languages in order; QLocale::system().uiLanguages() by default.
+        // Under the C locale (a bare test environment) nothing matches and the fallback is
+        // Arabic, right to left: tests that do not test resolution pass their own list.
         SystemLanguages systemLanguages;
         // Set the application's layout direction and Qt's translator for the resolved language.
         bool applyToApplication = true;
