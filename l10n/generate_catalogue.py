@@ -263,13 +263,28 @@ def generate(reference, texts, languages, header_path, source_path):
     s.append("#include <QtGlobal>\n")
     s.append("namespace tandelo {")
     s.append("namespace {\n")
+    # Plain character arrays compile in moments; an array of thousands of QStringLiteral
+    # objects takes the compiler minutes. The QStrings wrap the arrays without copying them.
     s.append("// Every distinct text of every language once; languages index into it.")
+    s.append("const char16_t* const kPoolText[] = {")
+    for t in pool:
+        s.append(f"    {cpp_literal(t)},")
+    s.append("};\n")
+    s.append("constexpr int kPoolLength[] = {")
+    lengths = [len(t.encode("utf-16-le")) // 2 for t in pool]
+    for i in range(0, len(lengths), 16):
+        s.append("    " + ", ".join(str(v) for v in lengths[i:i + 16]) + ",")
+    s.append("};\n")
+    s.append(f"constexpr int kPoolSize = {len(pool)};\n")
     s.append("const QString* textPool()")
     s.append("{")
-    s.append("    static const QString pool[] = {")
-    for t in pool:
-        s.append(f"        QStringLiteral({cpp_literal(t)}),")
-    s.append("    };")
+    s.append("    static const QString* const pool = [] {")
+    s.append("        auto* texts = new QString[kPoolSize];")
+    s.append("        for (int i = 0; i < kPoolSize; ++i)")
+    s.append("            texts[i] = QString::fromRawData(reinterpret_cast<const QChar*>(kPoolText[i]),")
+    s.append("                                            kPoolLength[i]);")
+    s.append("        return texts;")
+    s.append("    }();")
     s.append("    return pool;")
     s.append("}\n")
     type_name = "quint16"
