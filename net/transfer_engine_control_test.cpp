@@ -4,7 +4,6 @@
 
 #include "protocol/exceptions.h"
 
-#include <QTcpServer>
 
 using namespace tandelo;
 using namespace tandelo::testing;
@@ -138,6 +137,7 @@ struct Running : ::testing::Test {
     EngineSide b{QStringLiteral("Bravo")};
     QString path;
     QString digest;
+    std::unique_ptr<Relay> relay;
 
     void SetUp() override
     {
@@ -149,7 +149,10 @@ struct Running : ::testing::Test {
     TransferSession startTransfer()
     {
         b.acceptAll();
-        const TransferSession sent = runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("big.bin"))}));
+        // The first connection stalls after 8 MiB, so every test acts in the middle of a transfer.
+        relay = std::make_unique<Relay>(b.port, 8 << 20, Relay::Mode::stall);
+        const TransferSession sent =
+            runTask(a.engine->sendItems(b.asPeer(relay->port()), {TransferSource(path, QStringLiteral("big.bin"))}));
         EXPECT_TRUE(waitUntil([&] {
             const TransferSession* s = b.session(sent.id());
             return s && s->state() == TransferState::transferring && s->bytesTransferred() > 0;

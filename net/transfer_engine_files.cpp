@@ -280,6 +280,77 @@ QStringList listNames(const QString& path)
     return names;
 }
 
+StagedWriter::StagedWriter(int fd, const QString& path, qint64 position) : fd_(fd), position_(position)
+{
+    for (char*& buffer : buffers_)
+        if (::posix_memalign(reinterpret_cast<void**>(&buffer), 4096, blockBytes) != 0)
+            throw std::bad_alloc();
+    // A second descriptor of the same (already checked) file; file systems without direct I/O
+    // refuse it, and everything then goes through the first.
+    struct stat st {};
+    struct stat opened {};
+    const int direct = ::open(native(path).constData(), O_WRONLY | O_DIRECT | O_CLOEXEC | O_NOFOLLOW);
+    if (direct >= 0 && ::fstat(direct, &st) == 0 && ::fstat(fd_, &opened) == 0 && st.st_ino == opened.st_ino &&
+        st.st_dev == opened.st_dev)
+        direct_ = direct;
+    else if (direct >= 0)
+        ::close(direct);
+}
+
+StagedWriter::~StagedWriter()
+{
+    if (direct_ >= 0)
+        ::close(direct_);
+    for (char* buffer : buffers_)
+        std::free(buffer);
+}
+
+qint64 StagedWriter::nextBlockBytes(qint64 remaining) const
+{
+    return std::min(remaining, blockBytes - position_ % blockBytes);
+}
+
+namespace {
+int pwriteAll(int fd, const char* data, qint64 length, qint64 position)
+{
+    while (length > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(length), off_t(position));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += n;
+        length -= n;
+        position += n;
+    }
+    return 0;
+}
+} // namespace
+
+int StagedWriter::write(int which, qint64 length)
+{
+    const char* data = buffers_[which];
+    qint64 direct = 0;
+    if (direct_ >= 0 && position_ % 4096 == 0)
+        direct = length / 4096 * 4096;
+    if (direct > 0) {
+        int error = pwriteAll(direct_, data, direct, position_);
+        if (error == EINVAL) {
+            // Direct I/O refused after all: go on through the page cache.
+            ::close(direct_);
+            direct_ = -1;
+            direct = 0;
+        } else if (error) {
+            return error;
+        }
+    }
+    if (const int error = pwriteAll(fd_, data + direct, length - direct, position_ + direct))
+        return error;
+    position_ += length;
+    return 0;
+}
+
 QThreadPool* ioPool()
 {
     static QThreadPool* pool = [] {

@@ -92,6 +92,35 @@ void makeDirectory(const QString& path);
 // Creates an empty file exclusively. Returns false when something already exists at `path`.
 bool createExclusive(const QString& path);
 
+// Writes a staged file in order from a start position, in blocks that the caller fills with
+// `buffer()`: whole aligned blocks bypass the page cache (O_DIRECT) where the file system allows,
+// which spares the kernel allocating and clearing cache pages for data it never reads again.
+// The file only ever grows by whole written blocks, so its length stays a valid prefix.
+class StagedWriter {
+public:
+    static constexpr qint64 blockBytes = 1 << 20;
+
+    // `fd` is the checked, opened file (not owned); `position` where writing starts.
+    StagedWriter(int fd, const QString& path, qint64 position);
+    ~StagedWriter();
+    StagedWriter(const StagedWriter&) = delete;
+    StagedWriter& operator=(const StagedWriter&) = delete;
+
+    // How many bytes the block that starts at the current position may hold: blocks end on
+    // multiples of blockBytes, so all but the first start aligned.
+    qint64 nextBlockBytes(qint64 remaining) const;
+    // Two alternating block buffers, aligned for direct writes.
+    char* buffer(int which) const { return buffers_[which]; }
+    // Writes `length` bytes of buffer `which` at the current position (blocking); errno or 0.
+    int write(int which, qint64 length);
+
+private:
+    int fd_;
+    int direct_ = -1;
+    qint64 position_;
+    char* buffers_[2] = {nullptr, nullptr};
+};
+
 // The direct entries of a folder, links not followed (names only).
 QStringList listNames(const QString& path);
 

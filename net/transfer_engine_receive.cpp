@@ -12,6 +12,7 @@
 #include <QCoro/QCoroFuture>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,25 +58,6 @@ struct FdGuard {
         fd = -1;
     }
 };
-
-// Writes one chunk and feeds it to the file's digest; returns errno or 0.
-int writeChunk(int fd, const QByteArray& data, Sha256* hash)
-{
-    const char* p = data.constData();
-    qint64 left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        p += n;
-        left -= n;
-    }
-    hash->update(data);
-    return 0;
-}
 
 } // namespace
 
@@ -330,7 +312,7 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             const qint64 offset = offsets[i];
             FdGuard file;
             file.fd = ::open(path.toUtf8().constData(),
-                             O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (offset == 0 ? O_TRUNC : O_APPEND), 0644);
+                             O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (offset == 0 ? O_TRUNC : 0), 0644);
             struct stat st {};
             if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
                 throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
@@ -341,33 +323,52 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             clock.carried += offset;
             progress(*id, bytes, clock);
 
-            // A chunk is written and hashed by a worker while the next one arrives.
+            // Chunks are gathered into blocks of up to 1 MiB; workers write and hash one block
+            // while the next one arrives.
+            StagedWriter writer(file.fd, path, offset);
             QFuture<int> writing;
             std::exception_ptr chunkFailure;
             bool cancelled = false;
             qint64 remaining = entry.size() - offset;
+            int current = 0;
+            qint64 filled = 0;
+            qint64 target = writer.nextBlockBytes(remaining);
             try {
                 while (remaining > 0) {
                     if (isCancelled(*id)) {
                         cancelled = true;
                         break;
                     }
-                    QByteArray data = co_await reader.bytes(std::min(chunkBytes, remaining), timings_.chunk);
+                    const QByteArray data =
+                        co_await reader.bytes(std::min(chunkBytes, target - filled), timings_.chunk);
                     if (!*alive)
                         co_return;
-                    if (writing.isValid()) {
-                        const int error = co_await writing;
-                        if (!*alive)
-                            co_return;
-                        if (error)
-                            throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
-                    }
-                    const int fd = file.fd;
+                    std::memcpy(writer.buffer(current) + filled, data.constData(), size_t(data.size()));
+                    filled += data.size();
                     remaining -= data.size();
                     bytes += data.size();
-                    writing = QtConcurrent::run(ioPool(), [fd, data = std::move(data), hash] {
-                        return writeChunk(fd, data, hash);
-                    });
+                    if (filled == target) {
+                        if (writing.isValid()) {
+                            const int error = co_await writing;
+                            if (!*alive)
+                                co_return;
+                            if (error)
+                                throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
+                        }
+                        // Writing and hashing run side by side: each costs about as much as the network.
+                        const char* blockData = writer.buffer(current);
+                        QFuture<void> hashing =
+                            QtConcurrent::run(ioPool(), [hash, blockData, filled] { hash->update(blockData, filled); });
+                        StagedWriter* out = &writer;
+                        writing = QtConcurrent::run(ioPool(), [out, current, filled, hashing]() mutable {
+                            const int error = out->write(current, filled);
+                            hashing.waitForFinished();
+                            return error;
+                        });
+                        current = 1 - current;
+                        filled = 0;
+                        target = writer.nextBlockBytes(remaining);
+                    }
                     progress(*id, bytes, clock);
                 }
             } catch (...) {

@@ -6,8 +6,6 @@
 #include "protocol/exceptions.h"
 
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <csignal>
 #include <random>
@@ -17,53 +15,6 @@ using namespace tandelo::testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A loopback relay between sender and receiver that counts what the sender sends through it and
-// can cut its first connection after a number of bytes.
-class Relay : public QObject {
-public:
-    Relay(int target, qint64 cutAfter) : target_(target), cutAfter_(cutAfter)
-    {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* in = server_.nextPendingConnection())
-                bridge(in);
-        });
-    }
-    int port() const { return server_.serverPort(); }
-    QList<qint64> forwarded; // sender to receiver, per connection
-
-private:
-    void bridge(QTcpSocket* in)
-    {
-        auto* out = new QTcpSocket(this);
-        in->setParent(this);
-        const qsizetype index = forwarded.size();
-        forwarded.append(0);
-        out->connectToHost(QHostAddress::LocalHost, quint16(target_));
-        QObject::connect(in, &QTcpSocket::readyRead, this, [this, in, out, index] {
-            QByteArray data = in->readAll();
-            if (index == 0 && cutAfter_ >= 0 && forwarded[index] + data.size() >= cutAfter_) {
-                data.truncate(qsizetype(cutAfter_ - forwarded[index]));
-                out->write(data);
-                forwarded[index] += data.size();
-                out->flush();
-                in->abort();
-                out->abort();
-                return;
-            }
-            forwarded[index] += data.size();
-            out->write(data);
-        });
-        QObject::connect(out, &QTcpSocket::readyRead, this, [in, out] { in->write(out->readAll()); });
-        QObject::connect(in, &QTcpSocket::disconnected, out, [out] { out->disconnectFromHost(); });
-        QObject::connect(out, &QTcpSocket::disconnected, in, [in] { in->disconnectFromHost(); });
-    }
-
-    QTcpServer server_;
-    int target_;
-    qint64 cutAfter_;
-};
 
 constexpr qint64 mib = 1 << 20;
 
@@ -256,14 +207,15 @@ TEST(Killed, SenderKilledMidTransferFinishesTheJobAfterRestart)
     const QString path = folder.path() + QStringLiteral("/files/big.bin");
     const QString digest = writeRandomFile(path, size, 21);
 
+    Relay relay(b.port, 8 * mib, Relay::Mode::stall);
     auto sender = std::make_unique<Child>();
-    sender->start(folder.path(), {QStringLiteral("--send"), path, QStringLiteral("--to-port"), QString::number(b.port),
+    sender->start(folder.path(), {QStringLiteral("--send"), path, QStringLiteral("--to-port"), QString::number(relay.port()),
                                   QStringLiteral("--to-key"), QString::fromLatin1(b.identity.publicKey().toHex())});
     QString id;
     ASSERT_TRUE(waitUntil([&] {
         sender->poll();
         for (const TransferSession& s : b.engine->currentSessions())
-            if (s.bytesTransferred() > 8 * mib) {
+            if (s.bytesTransferred() >= 7 * mib) {
                 id = s.id();
                 return true;
             }

@@ -56,6 +56,8 @@ Chunk readChunk(int fd, qint64 offset, qint64 length)
     return chunk;
 }
 
+constexpr qint64 readBlockBytes = 1 << 20;
+
 struct FdGuard {
     int fd = -1;
     ~FdGuard()
@@ -336,57 +338,68 @@ QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& j
     const int fd = file.fd;
     qint64 position = offset;
     qint64 remaining = entry.size() - offset;
-    // One chunk is read ahead while the previous one is on its way.
+    // The file is read in blocks of 1 MiB by a worker, one block ahead, and goes out in chunks of
+    // at most 64 KiB while no more than the send window waits in the socket.
     auto readAhead = [fd](qint64 at, qint64 count) {
         return QtConcurrent::run(ioPool(), [fd, at, count] { return readChunk(fd, at, count); });
     };
     QFuture<Chunk> next;
     if (remaining > 0)
-        next = readAhead(position, std::min(chunkBytes, remaining));
-    while (remaining > 0) {
-        if (isCancelled(id)) {
-            co_await next; // the worker must be done with the descriptor before it is closed
-            co_return;
+        next = readAhead(position, std::min(readBlockBytes, remaining));
+    std::exception_ptr failure;
+    bool stopped = false;
+    try {
+        while (remaining > 0) {
+            Chunk block = co_await next;
+            if (!*alive)
+                co_return;
+            if (block.error)
+                throw FileSystemException(QStringLiteral("Cannot read %1").arg(source.path()));
+            if (block.data.isEmpty())
+                throw ProtocolException(QStringLiteral("Source file ended early."));
+            const qint64 left = remaining - block.data.size();
+            if (left > 0)
+                next = readAhead(position + block.data.size(), std::min(readBlockBytes, left));
+            else
+                next = QFuture<Chunk>();
+            for (qint64 at = 0; at < block.data.size();) {
+                if (isCancelled(id)) {
+                    stopped = true;
+                    break;
+                }
+                if (suspended_)
+                    throw SocketException(QStringLiteral("Transfer suspended."));
+                if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                    throw ConnectionClosedException();
+                const qint64 piece = std::min<qint64>(chunkBytes, block.data.size() - at);
+                socket->write(block.data.constData() + at, piece);
+                at += piece;
+                if (socket->bytesToWrite() + socket->encryptedBytesToWrite() >= timings_.sendWindow) {
+                    co_await engine_detail::drainBelow(socket, timings_.sendWindow / 2, timings_.chunk);
+                    if (!*alive)
+                        co_return;
+                    if (suspended_)
+                        throw SocketException(QStringLiteral("Transfer suspended."));
+                }
+                bytes += piece;
+                progress(id, bytes, clock);
+            }
+            if (stopped)
+                break;
+            position += block.data.size();
+            remaining = left;
         }
-        if (suspended_) {
-            co_await next;
-            throw SocketException(QStringLiteral("Transfer suspended."));
-        }
-        Chunk chunk = co_await next;
-        if (!*alive)
-            co_return;
-        if (chunk.error)
-            throw FileSystemException(QStringLiteral("Cannot read %1").arg(source.path()));
-        if (chunk.data.isEmpty())
-            throw ProtocolException(QStringLiteral("Source file ended early."));
-        const qint64 sent = chunk.data.size();
-        const qint64 left = remaining - sent;
-        if (left > 0)
-            next = readAhead(position + sent, std::min(chunkBytes, left));
-        else
-            next = QFuture<Chunk>();
-        try {
-            if (!socket || socket->state() != QAbstractSocket::ConnectedState)
-                throw ConnectionClosedException();
-            socket->write(chunk.data);
-            co_await engine_detail::drainBelow(socket, timings_.sendWindow, timings_.chunk);
-        } catch (...) {
-            if (next.isValid())
-                next.waitForFinished();
-            throw;
-        }
-        if (!*alive)
-            co_return;
-        if (suspended_) {
-            if (next.isValid())
-                co_await next;
-            throw SocketException(QStringLiteral("Transfer suspended."));
-        }
-        position += sent;
-        remaining = left;
-        bytes += sent;
-        progress(id, bytes, clock);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    // The worker must be done with the descriptor before it is closed.
+    if (next.isValid()) {
+        co_await next;
+        if (!*alive)
+            co_return;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace tandelo

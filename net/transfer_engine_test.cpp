@@ -187,7 +187,9 @@ TEST_P(DisposeDuringTransfer, LeavesNothingHalfWritten)
     b.acceptAll();
     const QString path = a.files() + QStringLiteral("/large.bin");
     writeRandomFile(path, 64 << 20, 3);
-    const TransferSession sent = runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("large.bin"))}));
+    Relay relay(b.port, 8 << 20, Relay::Mode::stall);
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(relay.port()), {TransferSource(path, QStringLiteral("large.bin"))}));
     ASSERT_TRUE(waitUntil([&] {
         const TransferSession* s = b.session(sent.id());
         return s && s->state() == TransferState::transferring && s->bytesTransferred() > 0;

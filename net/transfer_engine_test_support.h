@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,57 @@ struct EngineSide {
     std::unique_ptr<P3TransferEngine> engine;
     std::unique_ptr<ControlServer> server;
     int port = 0;
+};
+
+// A loopback relay between sender and receiver that counts what the sender sends through it.
+// Its first connection can be cut after a number of bytes, or stalled there (it stops reading,
+// so the sender meets TCP back-pressure mid-transfer until it gives up the connection).
+class Relay : public QObject {
+public:
+    enum class Mode { cut, stall };
+
+    Relay(int target, qint64 after, Mode mode = Mode::cut) : target_(target), after_(after), mode_(mode)
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* in = server_.nextPendingConnection())
+                bridge(in);
+        });
+    }
+    int port() const { return server_.serverPort(); }
+    QList<qint64> forwarded; // sender to receiver, per connection
+
+private:
+    void bridge(QTcpSocket* in)
+    {
+        auto* out = new QTcpSocket(this);
+        in->setParent(this);
+        in->setReadBufferSize(64 * 1024);
+        const qsizetype index = forwarded.size();
+        forwarded.append(0);
+        out->connectToHost(QHostAddress::LocalHost, quint16(target_));
+        QObject::connect(in, &QTcpSocket::readyRead, this, [this, in, out, index] {
+            const bool limited = index == 0 && after_ >= 0;
+            if (limited && forwarded[index] >= after_)
+                return; // stalled
+            QByteArray data = in->read(limited ? after_ - forwarded[index] : in->bytesAvailable());
+            forwarded[index] += data.size();
+            out->write(data);
+            if (limited && forwarded[index] >= after_ && mode_ == Mode::cut) {
+                out->flush();
+                in->abort();
+                out->abort();
+            }
+        });
+        QObject::connect(out, &QTcpSocket::readyRead, this, [in, out] { in->write(out->readAll()); });
+        QObject::connect(in, &QTcpSocket::disconnected, out, [out] { out->disconnectFromHost(); });
+        QObject::connect(out, &QTcpSocket::disconnected, in, [in] { in->disconnectFromHost(); });
+    }
+
+    QTcpServer server_;
+    int target_;
+    qint64 after_;
+    Mode mode_;
 };
 
 // Sources for every regular file below `folder`, with relative paths under the folder's name.
