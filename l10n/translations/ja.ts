@@ -117,7 +117,7 @@
     </message>
     <message id="transferAccept">
         <source>Accept</source>
-        <translation>受け入れる</translation>
+        <translation>承諾</translation>
     </message>
     <message id="transferActive">
         <source>Transferring</source>
@@ -477,7 +477,7 @@
     </message>
     <message id="troubleBlockedTitle">
         <source>Devices can neither find nor reach each other</source>
-        <translation>デバイス同士が互いに見つからず、接続もできない</translation>
+        <translation>デバイス同士が検出も接続もできない</translation>
     </message>
     <message id="troubleFindBody">
         <source>Put all devices on the same Wi-Fi, keep Tandelo open on them and allow local network access. You can also enter the other device’s address. If that works, add it to your favorites.</source>
@@ -921,11 +921,11 @@
     </message>
     <message id="cloudNotConfigured">
         <source>Connecting to {provider} is not available in this version yet.</source>
-        <translation>このバージョンでは、{provider} への接続はまだご利用いただけません。</translation>
+        <translation>このバージョンでは、{provider} への接続はまだ利用できません。</translation>
     </message>
     <message id="cloudNotConfiguredShort">
         <source>Not available yet</source>
-        <translation>まだご利用いただけません</translation>
+        <translation>まだ利用できません</translation>
     </message>
     <message id="cloudRefresh">
         <source>Refresh</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message id="syncFileUnreadable">
         <source>A file could not be read or written.</source>
-        <translation>ファイルを読み取るか書き込むことができませんでした。</translation>
+        <translation>ファイルの読み取りまたは書き込みができませんでした。</translation>
     </message>
     <message id="syncFolderPath">
         <source>Folder path (blank = root)</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message id="syncOutsideTime">
         <source>Outside the scheduled hours.</source>
-        <translation>設定された時間帯の外です。</translation>
+        <translation>設定された時間帯外です。</translation>
     </message>
     <message id="syncPause">
         <source>Pause</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message id="syncSkipped">
         <source>Skipped</source>
-        <translation>スキップ</translation>
+        <translation>スキップ済み</translation>
     </message>
     <message id="syncSource">
         <source>Source</source>
