@@ -529,7 +529,7 @@
     </message>
     <message id="deviceNameHint">
         <source>Name shown to nearby devices</source>
-        <translation>附近设备看到的名称</translation>
+        <translation>向附近设备显示的名称</translation>
     </message>
     <message id="deviceNameInvalid">
         <source>Enter a valid device name.</source>
