@@ -213,7 +213,7 @@
     </message>
     <message id="modeMultiBody">
         <source>Send the same selection to several devices, one after another. The selection stays.</source>
-        <translation>선택한 항목을 여러 기기에 하나씩 차례로 보냅니다. 선택 항목은 그대로 유지됩니다.</translation>
+        <translation>선택한 항목을 여러 기기에 한 대씩 차례로 보냅니다. 선택 항목은 그대로 유지됩니다.</translation>
     </message>
     <message id="modeSingle">
         <source>Single recipient</source>
@@ -769,7 +769,7 @@
     </message>
     <message id="nasNoDiscovery">
         <source>No SMB server advertised on this network.</source>
-        <translation>이 네트워크에서 알려진 SMB 서버가 없습니다.</translation>
+        <translation>이 네트워크에서 SMB 서버를 찾을 수 없습니다.</translation>
     </message>
     <message id="nasNoServers">
         <source>No servers connected</source>
