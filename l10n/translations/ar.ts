@@ -93,7 +93,7 @@
     </message>
     <message id="homeUpload">
         <source>Upload to cloud</source>
-        <translation>الرفع إلى السحابة</translation>
+        <translation>رفع إلى السحابة</translation>
     </message>
     <message id="homeWelcome">
         <source>Welcome</source>
@@ -477,7 +477,7 @@
     </message>
     <message id="troubleBlockedTitle">
         <source>Devices can neither find nor reach each other</source>
-        <translation>الأجهزة لا تستطيع العثور على بعضها ولا الاتصال ببعضها</translation>
+        <translation>لا تستطيع الأجهزة العثور على بعضها ولا الاتصال ببعضها</translation>
     </message>
     <message id="troubleFindBody">
         <source>Put all devices on the same Wi-Fi, keep Tandelo open on them and allow local network access. You can also enter the other device’s address. If that works, add it to your favorites.</source>
@@ -845,7 +845,7 @@
     </message>
     <message id="nasTrust">
         <source>Trust</source>
-        <translation>الوثوق</translation>
+        <translation>وثوق</translation>
     </message>
     <message id="nasUnreachable">
         <source>The server could not be reached. Check the address and that it is on.</source>
@@ -853,7 +853,7 @@
     </message>
     <message id="nasUp">
         <source>Up</source>
-        <translation>المستوى الأعلى</translation>
+        <translation>لأعلى</translation>
     </message>
     <message id="nasUsername">
         <source>Username</source>
