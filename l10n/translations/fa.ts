@@ -5,7 +5,7 @@
     <name>AppLocalizations</name>
     <message id="navClouds">
         <source>My Clouds</source>
-        <translation>ابرهای من</translation>
+        <translation>فضاهای ابری من</translation>
     </message>
     <message id="navDevices">
         <source>Devices</source>
@@ -137,11 +137,11 @@
     </message>
     <message id="transferHeld">
         <source>Paused</source>
-        <translation>متوقف شده</translation>
+        <translation>موقتاً متوقف شده</translation>
     </message>
     <message id="transferPaused">
         <source>Paused — reconnecting</source>
-        <translation>متوقف شده — در حال اتصال دوباره</translation>
+        <translation>موقتاً متوقف شده — در حال اتصال دوباره</translation>
     </message>
     <message id="transferPending">
         <source>Waiting for approval</source>
@@ -261,7 +261,7 @@
     </message>
     <message id="selectionTooLarge">
         <source>The selection is too large.</source>
-        <translation>حجم موارد انتخاب‌شده بیش از حد زیاد است.</translation>
+        <translation>حجم موارد انتخاب‌شده بیش از حد است.</translation>
     </message>
     <message id="sendAppPackage">
         <source>App package</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="devicePickerTips">
         <source>Device missing? Keep Tandelo on its screen, allow local network access, then refresh.</source>
-        <translation>دستگاه پیدا نیست؟ Tandelo را روی صفحهٔ خودش باز نگه دارید، اجازهٔ دسترسی به شبکهٔ محلی را بدهید و سپس بازخوانی کنید.</translation>
+        <translation>دستگاه پیدا نیست؟ Tandelo را روی آن دستگاه باز نگه دارید، اجازهٔ دسترسی به شبکهٔ محلی را بدهید و سپس بازخوانی کنید.</translation>
     </message>
     <message id="devicesEmptyBody">
         <source>Device discovery is not enabled in this version yet.</source>
@@ -417,7 +417,7 @@
     </message>
     <message id="pairConfirm">
         <source>They match — pair</source>
-        <translation>یکسان هستند — جفت شود</translation>
+        <translation>یکسان‌اند — جفت کردن</translation>
     </message>
     <message id="pairedSnack">
         <source>Paired with {name}</source>
@@ -581,7 +581,7 @@
     </message>
     <message id="receivePause">
         <source>Pause receiving</source>
-        <translation>توقف دریافت</translation>
+        <translation>توقف موقت دریافت</translation>
     </message>
     <message id="receivePauseHint">
         <source>Every incoming transfer is declined.</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message id="syncCopied">
         <source>copied</source>
-        <translation>کپی شد</translation>
+        <translation>کپی‌شده</translation>
     </message>
     <message id="syncEditProfile">
         <source>Edit sync profile</source>
@@ -1173,7 +1173,7 @@
     </message>
     <message id="backupFrequency">
         <source>How often</source>
-        <translation>دفعات</translation>
+        <translation>تناوب</translation>
     </message>
     <message id="backupHourly">
         <source>Every hour</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message id="backupNever">
         <source>No backup yet</source>
-        <translation>هنوز پشتیبانی گرفته نشده است</translation>
+        <translation>هنوز پشتیبان‌گیری نشده است</translation>
     </message>
     <message id="backupNoDestination">
         <source>Add a cloud account or NAS server first.</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message id="backupPaused">
         <source>Paused</source>
-        <translation>متوقف شده</translation>
+        <translation>موقتاً متوقف شده</translation>
     </message>
     <message id="backupPhotos">
         <source>Photos</source>
