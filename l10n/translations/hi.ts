@@ -137,7 +137,7 @@
     </message>
     <message id="transferHeld">
         <source>Paused</source>
-        <translation>रोका गया</translation>
+        <translation>रुका हुआ</translation>
     </message>
     <message id="transferPaused">
         <source>Paused — reconnecting</source>
@@ -341,7 +341,7 @@
     </message>
     <message id="discoveryFailedBody">
         <source>Check that Tandelo is allowed to use the local network, then try again.</source>
-        <translation>पक्का करें कि Tandelo को लोकल नेटवर्क इस्तेमाल करने की अनुमति है, फिर से कोशिश करें।</translation>
+        <translation>पक्का करें कि Tandelo को लोकल नेटवर्क इस्तेमाल करने की अनुमति है, फिर दोबारा कोशिश करें।</translation>
     </message>
     <message id="emptyDevices">
         <source>No devices found</source>
@@ -917,7 +917,7 @@
     </message>
     <message id="cloudNoOneDrive">
         <source>No OneDrive was found for this account. Sign in at onedrive.live.com with this account once, then try again.</source>
-        <translation>इस खाते के लिए कोई OneDrive नहीं मिला। इस खाते से एक बार onedrive.live.com पर साइन इन करें, फिर से कोशिश करें।</translation>
+        <translation>इस खाते के लिए कोई OneDrive नहीं मिला। इस खाते से एक बार onedrive.live.com पर साइन इन करें, फिर दोबारा कोशिश करें।</translation>
     </message>
     <message id="cloudNotConfigured">
         <source>Connecting to {provider} is not available in this version yet.</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message id="syncResume">
         <source>Resume</source>
-        <translation>फिर से शुरू करें</translation>
+        <translation>जारी रखें</translation>
     </message>
     <message id="syncRun">
         <source>Run now</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message id="folderCopyTo">
         <source>Copy to</source>
-        <translation>यहां कॉपी करें</translation>
+        <translation>कॉपी करने की जगह</translation>
     </message>
     <message id="inboxEmpty">
         <source>No received files</source>
