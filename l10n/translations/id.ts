@@ -297,7 +297,7 @@
     </message>
     <message id="receivedFilesEmpty">
         <source>No received files of this kind</source>
-        <translation>Tidak ada file diterima dari jenis ini</translation>
+        <translation>Tidak ada file jenis ini yang diterima</translation>
     </message>
     <message id="receiveWaiting">
         <source>Waiting for files</source>
@@ -477,7 +477,7 @@
     </message>
     <message id="troubleBlockedTitle">
         <source>Devices can neither find nor reach each other</source>
-        <translation>Perangkat tidak dapat saling menemukan maupun menjangkau</translation>
+        <translation>Perangkat tidak dapat saling menemukan maupun terhubung</translation>
     </message>
     <message id="troubleFindBody">
         <source>Put all devices on the same Wi-Fi, keep Tandelo open on them and allow local network access. You can also enter the other device’s address. If that works, add it to your favorites.</source>
