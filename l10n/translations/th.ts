@@ -189,7 +189,7 @@
     </message>
     <message id="messageUnavailable">
         <source>Message is no longer available.</source>
-        <translation>ข้อความนี้ไม่มีอยู่แล้ว</translation>
+        <translation>ข้อความนี้ไม่พร้อมใช้งานแล้ว</translation>
     </message>
     <message id="modeHelp">
         <source>Explanation</source>
@@ -257,7 +257,7 @@
     </message>
     <message id="selectionTitle">
         <source>Selected</source>
-        <translation>ที่เลือก</translation>
+        <translation>รายการที่เลือก</translation>
     </message>
     <message id="selectionTooLarge">
         <source>The selection is too large.</source>
@@ -361,7 +361,7 @@
     </message>
     <message id="identityUnavailable">
         <source>Secure identity unavailable</source>
-        <translation>ไม่มีข้อมูลประจำตัวที่ปลอดภัย</translation>
+        <translation>ข้อมูลประจำตัวที่ปลอดภัยไม่พร้อมใช้งาน</translation>
     </message>
     <message id="identityUnavailableBody">
         <source>This device can't be announced because its secure key could not be created or read.</source>
@@ -649,7 +649,7 @@
     </message>
     <message id="nasAuthFailed">
         <source>The user name or password was not accepted.</source>
-        <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ได้รับการยอมรับ</translation>
+        <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
     </message>
     <message id="nasBytes">
         <source>bytes</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message id="syncNestedFolders">
         <source>The two folders cannot be inside each other.</source>
-        <translation>โฟลเดอร์ทั้งสองจะอยู่ภายในกันและกันไม่ได้</translation>
+        <translation>โฟลเดอร์หนึ่งต้องไม่อยู่ภายในอีกโฟลเดอร์หนึ่ง</translation>
     </message>
     <message id="syncNew">
         <source>New sync</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message id="syncResume">
         <source>Resume</source>
-        <translation>ทำต่อ</translation>
+        <translation>ดำเนินการต่อ</translation>
     </message>
     <message id="syncRun">
         <source>Run now</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message id="backupPaused">
         <source>Paused</source>
-        <translation>หยุดชั่วคราวอยู่</translation>
+        <translation>หยุดชั่วคราวแล้ว</translation>
     </message>
     <message id="backupPhotos">
         <source>Photos</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message id="tvFolderEmpty">
         <source>Nothing here that can be sent.</source>
-        <translation>ไม่มีสิ่งใดที่ส่งได้ในที่นี้</translation>
+        <translation>ที่นี่ไม่มีรายการที่ส่งได้</translation>
     </message>
     <message id="tvLimitedStorage">
         <source>This Android version shows other apps’ photos, videos and music only.</source>
