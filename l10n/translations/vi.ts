@@ -377,7 +377,7 @@
     </message>
     <message id="noNetworkBody">
         <source>Connect to the same Wi-Fi or wired network as the other device. A hotspot also works.</source>
-        <translation>Hãy kết nối cùng mạng Wi-Fi hoặc mạng có dây với thiết bị kia. Điểm phát sóng cũng được.</translation>
+        <translation>Hãy kết nối cùng mạng Wi-Fi hoặc mạng có dây với thiết bị kia. Bạn cũng có thể dùng điểm phát sóng.</translation>
     </message>
     <message id="notPaired">
         <source>Not paired</source>
@@ -649,7 +649,7 @@
     </message>
     <message id="nasAuthFailed">
         <source>The user name or password was not accepted.</source>
-        <translation>Tên người dùng hoặc mật khẩu không được chấp nhận.</translation>
+        <translation>Tên người dùng hoặc mật khẩu không đúng.</translation>
     </message>
     <message id="nasBytes">
         <source>bytes</source>
@@ -669,7 +669,7 @@
     </message>
     <message id="nasCertificateTitle">
         <source>Trust this certificate?</source>
-        <translation>Tin cậy chứng chỉ này?</translation>
+        <translation>Tin cậy chứng chỉ này không?</translation>
     </message>
     <message id="nasCloudFolder">
         <source>Cloud folder</source>
@@ -853,7 +853,7 @@
     </message>
     <message id="nasUp">
         <source>Up</source>
-        <translation>Lên trên</translation>
+        <translation>Lên một cấp</translation>
     </message>
     <message id="nasUsername">
         <source>Username</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message id="syncPhotoHint">
         <source>Only permitted photos and videos; never deleted from your library.</source>
-        <translation>Chỉ ảnh và video được cấp quyền; không bao giờ xóa khỏi thư viện của bạn.</translation>
+        <translation>Chỉ ảnh và video được cấp quyền; không bao giờ bị xóa khỏi thư viện của bạn.</translation>
     </message>
     <message id="syncPhotoPermission">
         <source>Allow access to photos in system settings.</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message id="backupSubtitle">
         <source>Copies new photos and videos while Tandelo is open. Turning it off keeps your backups.</source>
-        <translation>Sao chép ảnh và video mới khi Tandelo đang mở. Tắt tính năng này vẫn giữ nguyên các bản sao lưu.</translation>
+        <translation>Sao chép ảnh và video mới khi Tandelo đang mở. Nếu tắt tính năng này, các bản sao lưu vẫn được giữ nguyên.</translation>
     </message>
     <message id="backupTimeWindow">
         <source>Time of day</source>
