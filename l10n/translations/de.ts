@@ -225,7 +225,7 @@
     </message>
     <message id="pasteEmpty">
         <source>There is no text to send in the clipboard.</source>
-        <translation>In der Zwischenablage ist kein Text zum Senden.</translation>
+        <translation>Die Zwischenablage enthält keinen Text zum Senden.</translation>
     </message>
     <message id="pasteText">
         <source>Paste</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="devicePickerTips">
         <source>Device missing? Keep Tandelo on its screen, allow local network access, then refresh.</source>
-        <translation>Gerät fehlt? Lassen Sie Tandelo dort geöffnet, erlauben Sie den Zugriff auf das lokale Netzwerk und aktualisieren Sie dann.</translation>
+        <translation>Gerät wird nicht angezeigt? Lassen Sie Tandelo auf dem anderen Gerät im Vordergrund geöffnet, erlauben Sie den Zugriff auf das lokale Netzwerk und aktualisieren Sie dann die Liste.</translation>
     </message>
     <message id="devicesEmptyBody">
         <source>Device discovery is not enabled in this version yet.</source>
@@ -481,7 +481,7 @@
     </message>
     <message id="troubleFindBody">
         <source>Put all devices on the same Wi-Fi, keep Tandelo open on them and allow local network access. You can also enter the other device’s address. If that works, add it to your favorites.</source>
-        <translation>Verbinden Sie alle Geräte mit demselben WLAN, lassen Sie Tandelo darauf geöffnet und erlauben Sie den Zugriff auf das lokale Netzwerk. Sie können auch die Adresse des anderen Geräts eingeben. Wenn das klappt, fügen Sie es Ihren Favoriten hinzu.</translation>
+        <translation>Verbinden Sie alle Geräte mit demselben WLAN, lassen Sie Tandelo darauf geöffnet und erlauben Sie den Zugriff auf das lokale Netzwerk. Sie können auch die Adresse des anderen Geräts eingeben. Wenn das funktioniert, fügen Sie es Ihren Favoriten hinzu.</translation>
     </message>
     <message id="troubleFindTitle">
         <source>This device cannot find other devices</source>
@@ -657,7 +657,7 @@
     </message>
     <message id="nasCertificate">
         <source>The server certificate is not trusted.</source>
-        <translation>Dem Serverzertifikat wird nicht vertraut.</translation>
+        <translation>Das Serverzertifikat ist nicht vertrauenswürdig.</translation>
     </message>
     <message id="nasCertificateChanged">
         <source>The server certificate has changed. Edit the server and check it before trusting again.</source>
@@ -949,7 +949,7 @@
     </message>
     <message id="cloudSignInAgain">
         <source>The session has expired. Tap the provider card to connect again.</source>
-        <translation>Die Sitzung ist abgelaufen. Tippen Sie auf die Karte des Anbieters, um sich erneut zu verbinden.</translation>
+        <translation>Die Sitzung ist abgelaufen. Wählen Sie die Karte des Anbieters aus, um sich erneut zu verbinden.</translation>
     </message>
     <message id="cloudStorageFull">
         <source>The storage is full.</source>
