@@ -85,7 +85,7 @@
     </message>
     <message id="homeSendHint">
         <source>Choose files or a folder</source>
-        <translation>Choisissez des fichiers ou un dossier</translation>
+        <translation>Choisir des fichiers ou un dossier</translation>
     </message>
     <message id="homeTagline">
         <source>Share files securely between your devices.</source>
@@ -93,7 +93,7 @@
     </message>
     <message id="homeUpload">
         <source>Upload to cloud</source>
-        <translation>Envoyer vers le cloud</translation>
+        <translation>Importer dans le cloud</translation>
     </message>
     <message id="homeWelcome">
         <source>Welcome</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="devicePickerTips">
         <source>Device missing? Keep Tandelo on its screen, allow local network access, then refresh.</source>
-        <translation>Appareil introuvable ? Laissez Tandelo ouvert sur son écran, autorisez l’accès au réseau local, puis actualisez.</translation>
+        <translation>Appareil introuvable ? Gardez Tandelo ouvert au premier plan sur l’autre appareil, autorisez l’accès au réseau local, puis actualisez.</translation>
     </message>
     <message id="devicesEmptyBody">
         <source>Device discovery is not enabled in this version yet.</source>
@@ -573,7 +573,7 @@
     </message>
     <message id="receiveAutoAccept">
         <source>Auto-accept from trusted devices</source>
-        <translation>Accepter automatiquement des appareils de confiance</translation>
+        <translation>Accepter automatiquement les fichiers des appareils de confiance</translation>
     </message>
     <message id="receiveAutoAcceptHint">
         <source>Files from devices you paired are saved without asking.</source>
@@ -949,7 +949,7 @@
     </message>
     <message id="cloudSignInAgain">
         <source>The session has expired. Tap the provider card to connect again.</source>
-        <translation>La session a expiré. Touchez la carte du fournisseur pour vous reconnecter.</translation>
+        <translation>La session a expiré. Sélectionnez la carte du fournisseur pour vous reconnecter.</translation>
     </message>
     <message id="cloudStorageFull">
         <source>The storage is full.</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message id="syncFailed">
         <source>Failed</source>
-        <translation>Échouée</translation>
+        <translation>Échec</translation>
     </message>
     <message id="syncFailedFiles">
         <source>Files not copied</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message id="backupSubtitle">
         <source>Copies new photos and videos while Tandelo is open. Turning it off keeps your backups.</source>
-        <translation>Copie les nouvelles photos et vidéos tant que Tandelo est ouvert. La désactiver conserve vos sauvegardes.</translation>
+        <translation>Copie les nouvelles photos et vidéos tant que Tandelo est ouvert. Si vous la désactivez, vos sauvegardes sont conservées.</translation>
     </message>
     <message id="backupTimeWindow">
         <source>Time of day</source>
