@@ -317,7 +317,7 @@
     </message>
     <message id="devicePickerTips">
         <source>Device missing? Keep Tandelo on its screen, allow local network access, then refresh.</source>
-        <translation>¿No aparece un dispositivo? Deja Tandelo abierto en su pantalla, permite el acceso a la red local y actualiza.</translation>
+        <translation>¿No aparece un dispositivo? Mantén Tandelo abierto en primer plano en ese dispositivo, permite el acceso a la red local y actualiza.</translation>
     </message>
     <message id="devicesEmptyBody">
         <source>Device discovery is not enabled in this version yet.</source>
@@ -497,7 +497,7 @@
     </message>
     <message id="clearHistoryBody">
         <source>The list is cleared. Received files stay on this device.</source>
-        <translation>Se vaciará la lista. Los archivos recibidos se quedan en este dispositivo.</translation>
+        <translation>Se vaciará la lista. Los archivos recibidos permanecerán en este dispositivo.</translation>
     </message>
     <message id="filterAll">
         <source>All</source>
@@ -573,7 +573,7 @@
     </message>
     <message id="receiveAutoAccept">
         <source>Auto-accept from trusted devices</source>
-        <translation>Aceptar automáticamente de dispositivos de confianza</translation>
+        <translation>Aceptar automáticamente desde dispositivos de confianza</translation>
     </message>
     <message id="receiveAutoAcceptHint">
         <source>Files from devices you paired are saved without asking.</source>
@@ -949,7 +949,7 @@
     </message>
     <message id="cloudSignInAgain">
         <source>The session has expired. Tap the provider card to connect again.</source>
-        <translation>La sesión ha caducado. Toca la tarjeta del proveedor para volver a conectarte.</translation>
+        <translation>La sesión ha caducado. Selecciona la tarjeta del proveedor para volver a conectarte.</translation>
     </message>
     <message id="cloudStorageFull">
         <source>The storage is full.</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message id="syncFailed">
         <source>Failed</source>
-        <translation>Con errores</translation>
+        <translation>Fallida</translation>
     </message>
     <message id="syncFailedFiles">
         <source>Files not copied</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message id="backupSubtitle">
         <source>Copies new photos and videos while Tandelo is open. Turning it off keeps your backups.</source>
-        <translation>Copia las fotos y los vídeos nuevos mientras Tandelo está abierto. Si lo desactivas, se conservan tus copias.</translation>
+        <translation>Copia las fotos y los vídeos nuevos mientras Tandelo está abierto. Si la desactivas, tus copias se conservan.</translation>
     </message>
     <message id="backupTimeWindow">
         <source>Time of day</source>
