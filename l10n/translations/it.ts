@@ -317,7 +317,7 @@
     </message>
     <message id="devicePickerTips">
         <source>Device missing? Keep Tandelo on its screen, allow local network access, then refresh.</source>
-        <translation>Manca un dispositivo? Tieni Tandelo aperto sul suo schermo, consenti l’accesso alla rete locale e poi aggiorna.</translation>
+        <translation>Manca un dispositivo? Tieni Tandelo aperto in primo piano su quel dispositivo, consenti l’accesso alla rete locale e poi aggiorna.</translation>
     </message>
     <message id="devicesEmptyBody">
         <source>Device discovery is not enabled in this version yet.</source>
@@ -833,7 +833,7 @@
     </message>
     <message id="nasSmb2Warning">
         <source>SMB 2 requires signing; file contents are not encrypted. Prefer SMB 3.</source>
-        <translation>SMB 2 richiede la firma; i contenuti dei file non sono crittografati. Meglio SMB 3.</translation>
+        <translation>SMB 2 richiede la firma; i contenuti dei file non sono crittografati. È preferibile SMB 3.</translation>
     </message>
     <message id="nasSmb3Warning">
         <source>SMB 3 encryption and signing required.</source>
@@ -949,7 +949,7 @@
     </message>
     <message id="cloudSignInAgain">
         <source>The session has expired. Tap the provider card to connect again.</source>
-        <translation>La sessione è scaduta. Tocca la scheda del provider per collegarti di nuovo.</translation>
+        <translation>La sessione è scaduta. Seleziona la scheda del provider per collegarti di nuovo.</translation>
     </message>
     <message id="cloudStorageFull">
         <source>The storage is full.</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message id="tvNoMedia">
         <source>No photos, videos or music found on this TV.</source>
-        <translation>Nessuna foto, video o musica trovati su questo televisore.</translation>
+        <translation>Non sono stati trovati foto, video o musica su questo televisore.</translation>
     </message>
     <message id="tvSendFolder">
         <source>Send this folder</source>
