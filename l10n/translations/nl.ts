@@ -85,7 +85,7 @@
     </message>
     <message id="homeSendHint">
         <source>Choose files or a folder</source>
-        <translation>Kies bestanden of een map</translation>
+        <translation>Bestanden of een map kiezen</translation>
     </message>
     <message id="homeTagline">
         <source>Share files securely between your devices.</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="devicePickerTips">
         <source>Device missing? Keep Tandelo on its screen, allow local network access, then refresh.</source>
-        <translation>Apparaat ontbreekt? Houd Tandelo daar open in beeld, sta toegang tot het lokale netwerk toe en vernieuw daarna.</translation>
+        <translation>Apparaat niet gevonden? Houd Tandelo op dat apparaat op de voorgrond open, sta toegang tot het lokale netwerk toe en vernieuw daarna.</translation>
     </message>
     <message id="devicesEmptyBody">
         <source>Device discovery is not enabled in this version yet.</source>
@@ -365,7 +365,7 @@
     </message>
     <message id="identityUnavailableBody">
         <source>This device can't be announced because its secure key could not be created or read.</source>
-        <translation>Dit apparaat kan zich niet aanmelden op het netwerk, omdat de beveiligingssleutel niet kon worden gemaakt of gelezen.</translation>
+        <translation>Dit apparaat kan zich niet op het netwerk bekendmaken, omdat de beveiligingssleutel niet kon worden aangemaakt of gelezen.</translation>
     </message>
     <message id="nearbyRefresh">
         <source>Refresh</source>
@@ -949,7 +949,7 @@
     </message>
     <message id="cloudSignInAgain">
         <source>The session has expired. Tap the provider card to connect again.</source>
-        <translation>De sessie is verlopen. Tik op de kaart van de aanbieder om opnieuw verbinding te maken.</translation>
+        <translation>De sessie is verlopen. Selecteer de kaart van de aanbieder om opnieuw verbinding te maken.</translation>
     </message>
     <message id="cloudStorageFull">
         <source>The storage is full.</source>
@@ -981,7 +981,7 @@
     </message>
     <message id="syncBusy">
         <source>Already running.</source>
-        <translation>Is al bezig.</translation>
+        <translation>Wordt al uitgevoerd.</translation>
     </message>
     <message id="syncCancelled">
         <source>Cancelled</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message id="backupAnyTime">
         <source>Any time</source>
-        <translation>Altijd</translation>
+        <translation>Op elk tijdstip</translation>
     </message>
     <message id="backupDaily">
         <source>Once a day</source>
@@ -1201,7 +1201,7 @@
     </message>
     <message id="backupRunning">
         <source>Backing up…</source>
-        <translation>Back-up maken…</translation>
+        <translation>Back-up wordt gemaakt…</translation>
     </message>
     <message id="backupSetupFirst">
         <source>Choose what to back up and where first.</source>
