@@ -93,7 +93,7 @@
     </message>
     <message id="homeUpload">
         <source>Upload to cloud</source>
-        <translation>Enviar para a nuvem</translation>
+        <translation>Fazer upload para a nuvem</translation>
     </message>
     <message id="homeWelcome">
         <source>Welcome</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="devicePickerTips">
         <source>Device missing? Keep Tandelo on its screen, allow local network access, then refresh.</source>
-        <translation>Não encontrou o dispositivo? Deixe o Tandelo aberto na tela dele, permita o acesso à rede local e atualize.</translation>
+        <translation>Não encontrou o dispositivo? Deixe o Tandelo aberto em primeiro plano nesse dispositivo, permita o acesso à rede local e atualize.</translation>
     </message>
     <message id="devicesEmptyBody">
         <source>Device discovery is not enabled in this version yet.</source>
@@ -949,7 +949,7 @@
     </message>
     <message id="cloudSignInAgain">
         <source>The session has expired. Tap the provider card to connect again.</source>
-        <translation>A sessão expirou. Toque no cartão do provedor para conectar novamente.</translation>
+        <translation>A sessão expirou. Selecione o cartão do provedor para conectar novamente.</translation>
     </message>
     <message id="cloudStorageFull">
         <source>The storage is full.</source>
@@ -961,7 +961,7 @@
     </message>
     <message id="cloudUpload">
         <source>Upload</source>
-        <translation>Carregar</translation>
+        <translation>Fazer upload</translation>
     </message>
     <message id="cloudUsed">
         <source>{size} used</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message id="backupSubtitle">
         <source>Copies new photos and videos while Tandelo is open. Turning it off keeps your backups.</source>
-        <translation>Copia fotos e vídeos novos enquanto o Tandelo está aberto. Desativar mantém seus backups.</translation>
+        <translation>Copia fotos e vídeos novos enquanto o Tandelo está aberto. Se você desativar, seus backups serão mantidos.</translation>
     </message>
     <message id="backupTimeWindow">
         <source>Time of day</source>
@@ -1269,7 +1269,7 @@
     </message>
     <message id="tvAllFilesManual">
         <source>Turn it on in the TV’s settings: Applications &gt; Manage installed applications &gt; Tandelo &gt; Permissions.</source>
-        <translation>Ative nas configurações da TV: Aplicativos &gt; Gerenciar aplicativos instalados &gt; Tandelo &gt; Permissões.</translation>
+        <translation>Ative o acesso nas configurações da TV: Aplicativos &gt; Gerenciar aplicativos instalados &gt; Tandelo &gt; Permissões.</translation>
     </message>
     <message id="tvFolderEmpty">
         <source>Nothing here that can be sent.</source>
