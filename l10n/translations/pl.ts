@@ -833,7 +833,7 @@
     </message>
     <message id="nasSmb2Warning">
         <source>SMB 2 requires signing; file contents are not encrypted. Prefer SMB 3.</source>
-        <translation>SMB 2 wymaga podpisywania; zawartość plików nie jest szyfrowana. Lepiej użyć SMB 3.</translation>
+        <translation>SMB 2 wymaga podpisywania; zawartość plików nie jest szyfrowana. Zalecany jest protokół SMB 3.</translation>
     </message>
     <message id="nasSmb3Warning">
         <source>SMB 3 encryption and signing required.</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message id="syncCopied">
         <source>copied</source>
-        <translation>skopiowano</translation>
+        <translation>skopiowanych</translation>
     </message>
     <message id="syncEditProfile">
         <source>Edit sync profile</source>
