@@ -85,7 +85,7 @@
     </message>
     <message id="homeSendHint">
         <source>Choose files or a folder</source>
-        <translation>Выберите файлы или папку</translation>
+        <translation>Выбрать файлы или папку</translation>
     </message>
     <message id="homeTagline">
         <source>Share files securely between your devices.</source>
@@ -833,7 +833,7 @@
     </message>
     <message id="nasSmb2Warning">
         <source>SMB 2 requires signing; file contents are not encrypted. Prefer SMB 3.</source>
-        <translation>SMB 2 требует подписывания; содержимое файлов не шифруется. Лучше используйте SMB 3.</translation>
+        <translation>SMB 2 требует подписывания; содержимое файлов не шифруется. Рекомендуется SMB 3.</translation>
     </message>
     <message id="nasSmb3Warning">
         <source>SMB 3 encryption and signing required.</source>
