@@ -37,7 +37,7 @@
     </message>
     <message id="navSync">
         <source>Sync &amp; Backup</source>
-        <translation>Eşitleme ve Yedekleme</translation>
+        <translation>Eşitleme ve yedekleme</translation>
     </message>
     <message id="catDocuments">
         <source>Documents</source>
@@ -941,7 +941,7 @@
     </message>
     <message id="cloudsBody">
         <source>Connect your own cloud storage directly from your device. No Tandelo server is involved.</source>
-        <translation>Kendi bulut depolamanızı doğrudan cihazınızdan bağlayın. Hiçbir Tandelo sunucusu işin içinde değildir.</translation>
+        <translation>Kendi bulut depolamanızı doğrudan cihazınızdan bağlayın. Bu işlemde hiçbir Tandelo sunucusu yer almaz.</translation>
     </message>
     <message id="cloudSendToDevice">
         <source>Send to device</source>
