@@ -85,7 +85,7 @@
     </message>
     <message id="homeSendHint">
         <source>Choose files or a folder</source>
-        <translation>Виберіть файли або папку</translation>
+        <translation>Вибрати файли або папку</translation>
     </message>
     <message id="homeTagline">
         <source>Share files securely between your devices.</source>
@@ -833,7 +833,7 @@
     </message>
     <message id="nasSmb2Warning">
         <source>SMB 2 requires signing; file contents are not encrypted. Prefer SMB 3.</source>
-        <translation>SMB 2 вимагає підписування; вміст файлів не шифрується. Краще використовуйте SMB 3.</translation>
+        <translation>SMB 2 вимагає підписування; вміст файлів не шифрується. Рекомендовано SMB 3.</translation>
     </message>
     <message id="nasSmb3Warning">
         <source>SMB 3 encryption and signing required.</source>
