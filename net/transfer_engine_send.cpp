@@ -31,17 +31,16 @@ bool isVerified(const DiscoveredPeer& peer)
 
 // One chunk of a source file, read off the event loop.
 struct Chunk {
-    QByteArray data;
+    qint64 size = 0;
     int error = 0;
 };
 
-Chunk readChunk(int fd, qint64 offset, qint64 length)
+// Reads into a buffer the caller keeps, so that no block costs a fresh allocation.
+Chunk readChunk(int fd, qint64 offset, qint64 length, char* into)
 {
     Chunk chunk;
-    chunk.data.resize(qsizetype(length));
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(fd, chunk.data.data() + done, size_t(length - done), off_t(offset + done));
+    while (chunk.size < length) {
+        const ssize_t n = ::pread(fd, into + chunk.size, size_t(length - chunk.size), off_t(offset + chunk.size));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -50,9 +49,8 @@ Chunk readChunk(int fd, qint64 offset, qint64 length)
         }
         if (n == 0)
             break;
-        done += n;
+        chunk.size += n;
     }
-    chunk.data.truncate(qsizetype(done));
     return chunk;
 }
 
@@ -109,7 +107,7 @@ QCoro::Task<QList<TransferSession>> P3TransferEngine::sendToPeers(QList<Discover
         total += st.st_size;
         if (total > maxTotalBytes)
             throw ProtocolException(QStringLiteral("Transfer is too large."));
-        const Sha256 digest = co_await hashFile(source.path(), -1, false);
+        const Sha256 digest = co_await hashFile(source.path(), -1, true);
         if (!*alive)
             throw StateError(QStringLiteral("Transfer engine is closed."));
         const QString& relative = source.relativePath();
@@ -340,29 +338,35 @@ QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& j
     qint64 remaining = entry.size() - offset;
     // The file is read in blocks of 1 MiB by a worker, one block ahead, and goes out in chunks of
     // at most 64 KiB while no more than the send window waits in the socket.
-    auto readAhead = [fd](qint64 at, qint64 count) {
-        return QtConcurrent::run(ioPool(), [fd, at, count] { return readChunk(fd, at, count); });
+    const qint64 blockSize = std::min(readBlockBytes, std::max<qint64>(remaining, 1));
+    QByteArray buffers[2] = {QByteArray(blockSize, Qt::Uninitialized), QByteArray(blockSize, Qt::Uninitialized)};
+    char* const blocks[2] = {buffers[0].data(), buffers[1].data()};
+    int current = 0;
+    auto readAhead = [fd](qint64 at, qint64 count, char* into) {
+        return QtConcurrent::run(ioPool(), [fd, at, count, into] { return readChunk(fd, at, count, into); });
     };
     QFuture<Chunk> next;
     if (remaining > 0)
-        next = readAhead(position, std::min(readBlockBytes, remaining));
+        next = readAhead(position, std::min(readBlockBytes, remaining), blocks[current]);
     std::exception_ptr failure;
     bool stopped = false;
     try {
         while (remaining > 0) {
-            Chunk block = co_await next;
+            const Chunk block = co_await next;
             if (!*alive)
                 co_return;
             if (block.error)
                 throw FileSystemException(QStringLiteral("Cannot read %1").arg(source.path()));
-            if (block.data.isEmpty())
+            if (block.size == 0)
                 throw ProtocolException(QStringLiteral("Source file ended early."));
-            const qint64 left = remaining - block.data.size();
+            const char* data = blocks[current];
+            const qint64 left = remaining - block.size;
+            current = 1 - current;
             if (left > 0)
-                next = readAhead(position + block.data.size(), std::min(readBlockBytes, left));
+                next = readAhead(position + block.size, std::min(readBlockBytes, left), blocks[current]);
             else
                 next = QFuture<Chunk>();
-            for (qint64 at = 0; at < block.data.size();) {
+            for (qint64 at = 0; at < block.size;) {
                 if (isCancelled(id)) {
                     stopped = true;
                     break;
@@ -371,8 +375,8 @@ QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& j
                     throw SocketException(QStringLiteral("Transfer suspended."));
                 if (!socket || socket->state() != QAbstractSocket::ConnectedState)
                     throw ConnectionClosedException();
-                const qint64 piece = std::min<qint64>(chunkBytes, block.data.size() - at);
-                socket->write(block.data.constData() + at, piece);
+                const qint64 piece = std::min<qint64>(chunkBytes, block.size - at);
+                socket->write(data + at, piece);
                 at += piece;
                 if (socket->bytesToWrite() + socket->encryptedBytesToWrite() >= timings_.sendWindow) {
                     co_await engine_detail::drainBelow(socket, timings_.sendWindow / 2, timings_.chunk);
@@ -386,7 +390,7 @@ QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& j
             }
             if (stopped)
                 break;
-            position += block.data.size();
+            position += block.size;
             remaining = left;
         }
     } catch (...) {
