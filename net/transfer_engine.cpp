@@ -93,7 +93,11 @@ void P3TransferEngine::transition(const QString& id, TransferState state, std::o
     const TransferSession* session = find(id);
     if (!session || engine_detail::isTerminal(session->state()))
         return;
-    put(engine_detail::withState(*session, state, error, savedPaths));
+    TransferSession next = engine_detail::withState(*session, state, error, savedPaths);
+    // A rate belongs to one run: a run that starts moving bytes starts from no rate.
+    if (state == TransferState::transferring)
+        next = engine_detail::withProgress(next, next.bytesTransferred(), 0.0);
+    put(next);
     if (engine_detail::isTerminal(state)) {
         progressStamps_.remove(id);
         retryTimers_.erase(id);

@@ -55,15 +55,19 @@ TEST(Resume, RelayCutKeepsACheckpointAndOnlyTheRemainderCrossesOnRetry)
     EXPECT_LT(later, size - staged + 64 * 1024);
     EXPECT_GT(later, size / 2 - 1 * mib);
 
-    // The resumed run shows its prefix at once, with a rate of this run's bytes only.
-    const auto first = std::find_if(seen.begin(), seen.end(), [&](const TransferSession& s) {
-        return s.state() == TransferState::transferring && s.bytesTransferred() > 0;
+    // The resumed run starts without the old run's rate and shows its prefix at once, with a rate
+    // of this run's bytes only.
+    const auto start = std::find_if(seen.begin(), seen.end(),
+                                    [](const TransferSession& s) { return s.state() == TransferState::transferring; });
+    ASSERT_NE(start, seen.end());
+    EXPECT_EQ(start->bytesPerSecond(), 0.0);
+    const auto prefix = std::find_if(start, seen.end(), [&](const TransferSession& s) {
+        return s.bytesTransferred() >= staged && s.bytesTransferred() <= staged + 64 * 1024;
     });
-    ASSERT_NE(first, seen.end());
-    EXPECT_GE(first->bytesTransferred(), staged);
-    EXPECT_LE(first->bytesTransferred(), staged + 64 * 1024);
-    EXPECT_LT(first->bytesPerSecond(), 1.0);
+    ASSERT_NE(prefix, seen.end());
+    EXPECT_EQ(prefix->bytesPerSecond(), 0.0);
 }
+
 
 // Sends through a relay that cuts the connection half way; the sender's retry waits for an hour,
 // so the receiver stays paused with its checkpoint until the test points the sender elsewhere.
