@@ -109,8 +109,18 @@ PlacedEntries placeJournaled(const QString& staging, const QString& target, cons
         const QString entry = staging + QLatin1Char('/') + name;
         try {
             const bool folder = fileops::entryType(entry) == fileops::EntryType::directory;
-            const QString path = Placement::freeName(target, name, folder);
-            Placement::move(entry, path);
+            QString path;
+            // Another program may take the free name before the move: look again.
+            for (int attempt = 0;; ++attempt) {
+                path = Placement::freeName(target, name, folder);
+                try {
+                    Placement::move(entry, path);
+                    break;
+                } catch (const std::filesystem::filesystem_error& e) {
+                    if (e.code() != std::errc::file_exists || attempt == 100)
+                        throw;
+                }
+            }
             placed.insert(name, path);
             Json line = Json::object();
             line["name"] = toStd(name);
