@@ -164,14 +164,17 @@ bool SessionKeyring::startKeyring()
     keyringPid_ = pid;
     ++starts_;
     // A test that failed half-way may leave the daemon frozen; it must not outlive us.
-    static qint64* running = nullptr;
-    running = &keyringPid_;
+    static SessionKeyring* running = nullptr;
+    running = this;
     static const bool registered = [] {
         std::atexit([] {
-            if (running && *running) {
-                ::kill(pid_t(*running), SIGCONT);
-                ::kill(pid_t(*running), SIGTERM);
+            if (!running)
+                return;
+            if (running->keyringPid_) {
+                ::kill(pid_t(running->keyringPid_), SIGCONT);
+                ::kill(pid_t(running->keyringPid_), SIGTERM);
             }
+            QDir(running->base_).removeRecursively();
         });
         return true;
     }();

@@ -1,0 +1,213 @@
+#include "data/mdns_discovery_service.h"
+
+#include "testing/async.h"
+#include "testing/netns.h"
+
+#include <avahi-common/strlst.h>
+
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tandelo;
+using tandelo::testing::MdnsHostPair;
+using tandelo::testing::runTask;
+using tandelo::testing::waitUntil;
+
+namespace {
+
+DeviceDescriptor device(char digit, const QString& alias)
+{
+    const QString fingerprint = QString(64, QLatin1Char(digit));
+    return DeviceDescriptor(fingerprint.left(32), alias, DevicePlatform::windows, fingerprint,
+                            CapabilitySet{Capability::lanTransfer, Capability::pairing});
+}
+
+// Probes answer as the advertised device without any traffic: these tests are about what
+// multicast DNS finds, not about the signed probe.
+DiscoveryOptions answeringProbes(QList<QString>* probed)
+{
+    DiscoveryOptions options;
+    options.probe = [probed](QString host, int port, QString fingerprint,
+                             std::chrono::milliseconds) -> QCoro::Task<ProbeResult> {
+        probed->append(QStringLiteral("%1:%2").arg(host).arg(port));
+        co_return ProbeResult{DeviceDescriptor(fingerprint.left(32), QStringLiteral("probed"),
+                                               DevicePlatform::windows, fingerprint, CapabilitySet{}),
+                              QByteArray(32, 'k')};
+    };
+    return options;
+}
+
+std::optional<DiscoveredPeer> peerWithId(const DiscoveryService& d, const QString& id)
+{
+    for (const DiscoveredPeer& p : d.currentPeers()) {
+        if (p.device().id() == id)
+            return p;
+    }
+    return std::nullopt;
+}
+
+AvahiStringList* listOf(const QList<QPair<QByteArray, std::optional<QByteArray>>>& entries)
+{
+    AvahiStringList* list = nullptr;
+    for (const auto& [key, value] : entries) {
+        if (value)
+            list = avahi_string_list_add_pair_arbitrary(
+                list, key.constData(), reinterpret_cast<const uint8_t*>(value->constData()), size_t(value->size()));
+        else
+            list = avahi_string_list_add(list, key.constData());
+    }
+    return list;
+}
+
+// Host A is a peer process in its own namespace; host B is this process.
+class MdnsPairTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        hosts_ = MdnsHostPair::create(&error);
+        if (!hosts_)
+            GTEST_SKIP() << "multicast DNS between network namespaces cannot run here: "
+                         << error.toStdString();
+        if (!MdnsHostPair::useBusOf(hosts_->b()))
+            GTEST_SKIP() << "this process already talked to another system bus; run each test "
+                            "in a process of its own (ctest does)";
+    }
+    QProcess* startPeer(char digit, const QString& alias, int port)
+    {
+        QProcess* peer = hosts_->startInHost(hosts_->a(), QStringLiteral(TANDELO_MDNS_PEER),
+                                             {QString(QLatin1Char(digit)), alias, QString::number(port)});
+        EXPECT_EQ(peer->state(), QProcess::Running);
+        return peer;
+    }
+    // Sends one command to the peer and gives its "state ..." answer.
+    static QString command(QProcess* peer, const QByteArray& line)
+    {
+        peer->write(line + '\n');
+        QByteArray answer;
+        waitUntil([&] {
+            if (peer->canReadLine()) {
+                answer = peer->readLine().trimmed();
+                if (answer.startsWith("state "))
+                    return true;
+            }
+            return peer->state() != QProcess::Running;
+        }, std::chrono::seconds(30));
+        return QString::fromUtf8(answer);
+    }
+
+    std::unique_ptr<MdnsHostPair> hosts_;
+};
+
+} // namespace
+
+TEST(DecodeTxt, ReadsTheFirst32EntriesAndSkipsOverlongOrMissingValues)
+{
+    QList<QPair<QByteArray, std::optional<QByteArray>>> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.append({QByteArray("k") + QByteArray::number(i), QByteArray("v") + QByteArray::number(i)});
+    entries[3].second = QByteArray(256, 'x');  // over one TXT string
+    entries[4].second = QByteArray(255, 'y');  // exactly fits
+    entries[5].second.reset();                 // a key without "="
+    entries[6].second = QByteArray("\xff\xfeok", 4);
+    entries[7] = {"k0", QByteArray("second k0")}; // the first of a key counts
+    AvahiStringList* list = listOf(entries);
+    const QMap<QString, QString> map = decodeTxt(list);
+    avahi_string_list_free(list);
+
+    EXPECT_FALSE(map.contains(QStringLiteral("k3")));
+    EXPECT_EQ(map.value(QStringLiteral("k4")), QString(255, QLatin1Char('y')));
+    EXPECT_FALSE(map.contains(QStringLiteral("k5")));
+    EXPECT_EQ(map.value(QStringLiteral("k6")), QStringLiteral("\uFFFD\uFFFDok"));
+    EXPECT_EQ(map.value(QStringLiteral("k0")), QStringLiteral("v0"));
+    EXPECT_EQ(map.value(QStringLiteral("k31")), QStringLiteral("v31"));
+    EXPECT_FALSE(map.contains(QStringLiteral("k32")));
+    EXPECT_EQ(map.size(), 32 - 3); // k3, k5 and the second k0 are not taken
+    EXPECT_TRUE(decodeTxt(nullptr).isEmpty());
+}
+
+TEST(MdnsDiscoveryService, NoDaemonIsAFailedStart)
+{
+    if (!MdnsHostPair::useSystemBus(QStringLiteral("unix:path=/nonexistent/tandelo-no-bus")))
+        GTEST_SKIP() << "this process already talked to another system bus; run each test in a "
+                        "process of its own (ctest does)";
+    QList<QString> probed;
+    MdnsDiscoveryService discovery(device('a', QStringLiteral("A")), 53319, QString(32, QLatin1Char('a')),
+                                   answeringProbes(&probed));
+    runTask(discovery.start());
+    EXPECT_EQ(discovery.state().phase(), DiscoveryPhase::failed);
+    ASSERT_TRUE(discovery.state().error());
+    EXPECT_FALSE(discovery.state().error()->isEmpty());
+    runTask(discovery.dispose());
+}
+
+TEST_F(MdnsPairTest, DevicesFindEachOtherAcrossTheLink)
+{
+    const DeviceDescriptor selfA = device('a', QStringLiteral("Alpha"));
+    const DeviceDescriptor selfB = device('b', QStringLiteral("Beta"));
+    QProcess* a = startPeer('a', QStringLiteral("Alpha"), 40001);
+    ASSERT_EQ(command(a, "start"), QStringLiteral("state running"));
+
+    QList<QString> probed;
+    MdnsDiscoveryService b(selfB, 40002, selfB.id(), answeringProbes(&probed));
+    runTask(b.start());
+    ASSERT_EQ(b.state().phase(), DiscoveryPhase::running) << b.state().error().value_or(QString()).toStdString();
+
+    // B finds A with A's address, port and record; its own service is not listed.
+    ASSERT_TRUE(waitUntil([&] { return peerWithId(b, selfA.id()).has_value(); }, std::chrono::seconds(15)));
+    const DiscoveredPeer found = *peerWithId(b, selfA.id());
+    EXPECT_EQ(found.key(), QStringLiteral("td-") + selfA.id());
+    EXPECT_EQ(found.address(), hosts_->a().address);
+    EXPECT_EQ(found.port(), 40001);
+    EXPECT_EQ(found.device().alias(), QStringLiteral("Alpha"));
+    EXPECT_EQ(found.device().fingerprint(), selfA.fingerprint());
+    EXPECT_EQ(found.device().platform(), DevicePlatform::windows);
+    EXPECT_EQ(found.device().capabilities(), selfA.capabilities());
+    EXPECT_FALSE(peerWithId(b, selfB.id()));
+    ASSERT_TRUE(waitUntil([&] { return probed.contains(QStringLiteral("10.213.0.1:40001")); }));
+
+    // A renames: B sees the old record go and the new one come, under the same name.
+    QSignalSpy peersOfB(&b, &DiscoveryService::peers);
+    ASSERT_EQ(command(a, "rename Alpha renamed"), QStringLiteral("state running"));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto p = peerWithId(b, selfA.id());
+        return p && p->device().alias() == QStringLiteral("Alpha renamed");
+    }, std::chrono::seconds(15)));
+    bool wentAway = false;
+    for (const auto& emitted : peersOfB) {
+        const auto list = emitted.at(0).value<QList<DiscoveredPeer>>();
+        wentAway = wentAway || std::none_of(list.begin(), list.end(), [&](const DiscoveredPeer& p) {
+            return p.device().id() == selfA.id();
+        });
+    }
+    EXPECT_TRUE(wentAway);
+    EXPECT_EQ(peerWithId(b, selfA.id())->key(), QStringLiteral("td-") + selfA.id());
+
+    // A stops: B reports it down.
+    ASSERT_EQ(command(a, "stop"), QStringLiteral("state idle"));
+    ASSERT_TRUE(waitUntil([&] { return !peerWithId(b, selfA.id()); }, std::chrono::seconds(15)));
+
+    // A comes back, and B's refresh browses again.
+    ASSERT_EQ(command(a, "start"), QStringLiteral("state running"));
+    runTask(b.refresh());
+    ASSERT_TRUE(waitUntil([&] { return peerWithId(b, selfA.id()).has_value(); }, std::chrono::seconds(15)));
+    runTask(b.dispose());
+    command(a, "quit");
+}
+
+TEST_F(MdnsPairTest, ANameTakenOnTheNetworkFailsTheStart)
+{
+    const DeviceDescriptor same = device('c', QStringLiteral("Twin"));
+    QProcess* a = startPeer('c', QStringLiteral("Twin"), 40001);
+    ASSERT_EQ(command(a, "start"), QStringLiteral("state running"));
+
+    QList<QString> probed;
+    MdnsDiscoveryService b(same, 40002, same.id(), answeringProbes(&probed));
+    runTask(b.start(), std::chrono::seconds(40));
+    EXPECT_EQ(b.state().phase(), DiscoveryPhase::failed);
+    EXPECT_TRUE(b.state().error().has_value());
+    runTask(b.dispose());
+    command(a, "quit");
+}
