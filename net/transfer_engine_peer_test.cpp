@@ -230,3 +230,25 @@ TEST_F(Receiver, CancelFromAnotherSenderIsIgnored)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReceiverTimeout, UnansweredOfferIsRejectedWithTimeoutAfterSixtySeconds)
+{
+    ManualTimers clock;
+    EngineSide b(QStringLiteral("Bravo"), ApprovalPolicy::askAlways, nullptr, std::nullopt, clock.factory());
+    b.start();
+    RawPeer peer;
+    peer.connect(b);
+    const QString id = freshId();
+    peer.send(MessageType::offer, offerJson(id, Json::array({fileJson("0", "x", std::nullopt, 1, digestA)})));
+    ASSERT_TRUE(b.waitFor(id, TransferState::pending));
+    clock.advance(std::chrono::seconds(60));
+    const auto answer = peer.next();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(TransferDecision::fromMessage(*answer).reason(), RejectReason::timeout);
+    EXPECT_TRUE(b.waitFor(id, TransferState::rejected));
+    EXPECT_FALSE(QFileInfo::exists(b.received() + QStringLiteral("/.partial/") + id));
+}
+
+} // namespace
