@@ -1,5 +1,7 @@
 #include "testing/keyring.h"
 
+#include "testing/private_bus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusArgument>
@@ -29,31 +31,7 @@ QString& lastError()
     return text;
 }
 
-const char* const busConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 QDBusConnection testBus(const QString& address)
 {
@@ -100,7 +78,7 @@ bool SessionKeyring::startBus()
         lastError() = QStringLiteral("cannot write %1").arg(conf.fileName());
         return false;
     }
-    conf.write(QString::fromUtf8(busConfig).arg(base_).toUtf8());
+    conf.write(privateBusConfig(QStringLiteral("session"), QStringLiteral("unix:dir=") + base_).toUtf8());
     conf.close();
 
     const QString addressFile = base_ + QStringLiteral("/address");
@@ -120,7 +98,7 @@ bool SessionKeyring::startBus()
         lastError() = QStringLiteral("dbus-run-session did not start: ") + runner->errorString();
         return false;
     }
-    if (!waitFor([&] { return QFile::exists(addressFile); }, 10000)) {
+    if (!waitBlocking([&] { return QFile::exists(addressFile); }, 10000)) {
         lastError() = QStringLiteral("the session bus did not come up");
         return false;
     }
@@ -179,7 +157,7 @@ bool SessionKeyring::startKeyring()
         return true;
     }();
     Q_UNUSED(registered);
-    if (!waitFor([&] { return isUnlocked(); }, 10000)) {
+    if (!waitBlocking([&] { return isUnlocked(); }, 10000)) {
         lastError() = QStringLiteral("gnome-keyring-daemon did not provide an unlocked keyring");
         return false;
     }
@@ -193,9 +171,9 @@ bool SessionKeyring::stopKeyring()
     ::kill(pid_t(keyringPid_), SIGTERM);
     const pid_t pid = pid_t(keyringPid_);
     keyringPid_ = 0;
-    const bool gone = waitFor([&] { return ::kill(pid, 0) != 0; }, 5000);
+    const bool gone = waitBlocking([&] { return ::kill(pid, 0) != 0; }, 5000);
     // The name must be gone from the bus before callers rely on it.
-    return gone && waitFor([&] {
+    return gone && waitBlocking([&] {
         auto bus = testBus(busAddress_);
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),

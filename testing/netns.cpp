@@ -1,5 +1,7 @@
 #include "testing/netns.h"
 
+#include "testing/private_bus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -40,17 +42,6 @@ bool run(const QString& program, const QStringList& args, QString* error)
     return true;
 }
 
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 bool writeFile(const QString& path, const QString& text)
 {
@@ -61,20 +52,6 @@ bool writeFile(const QString& path, const QString& text)
     return true;
 }
 
-const char* const busConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-    <allow user="*"/>
-  </policy>
-</busconfig>
-)";
 
 const char* const avahiConfig = R"([server]
 host-name=%1
@@ -213,7 +190,7 @@ bool MdnsHostPair::startHost(Host& host, const QString& tag, QString* error)
     QDir().mkpath(dir);
     const QString socket = dir + QStringLiteral("/system_bus_socket");
     host.busAddress = QStringLiteral("unix:path=") + socket;
-    if (!writeFile(dir + QStringLiteral("/bus.conf"), QString::fromUtf8(busConfig).arg(socket))
+    if (!writeFile(dir + QStringLiteral("/bus.conf"), privateBusConfig(QStringLiteral("system"), QStringLiteral("unix:path=") + socket))
         || !writeFile(dir + QStringLiteral("/avahi-daemon.conf"),
                       QString::fromUtf8(avahiConfig)
                           .arg(QStringLiteral("tdl%1%2").arg(QCoreApplication::applicationPid()).arg(tag),
@@ -228,7 +205,7 @@ bool MdnsHostPair::startHost(Host& host, const QString& tag, QString* error)
     bus->setStandardOutputFile(QProcess::nullDevice());
     bus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + dir + QStringLiteral("/bus.conf"),
                                                QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
-    if (!bus->waitForStarted(5000) || !waitFor([&] { return QFile::exists(socket); }, 10000)) {
+    if (!bus->waitForStarted(5000) || !waitBlocking([&] { return QFile::exists(socket); }, 10000)) {
         *error = QStringLiteral("the D-Bus system bus of %1 did not start").arg(host.netns);
         return false;
     }
@@ -247,7 +224,7 @@ bool MdnsHostPair::startHost(Host& host, const QString& tag, QString* error)
                                  "exec avahi-daemon --file='%1' --no-drop-root --no-chroot --no-rlimits")
                       .arg(dir + QStringLiteral("/avahi-daemon.conf"))});
     const QString connection = QStringLiteral("tandelo-test-avahi-") + tag;
-    if (!avahi->waitForStarted(5000) || !waitFor([&] { return avahiRunning(host.busAddress, connection); }, 20000)) {
+    if (!avahi->waitForStarted(5000) || !waitBlocking([&] { return avahiRunning(host.busAddress, connection); }, 20000)) {
         QFile log(dir + QStringLiteral("/avahi.log"));
         log.open(QIODevice::ReadOnly);
         *error = QStringLiteral("avahi-daemon in %1 did not come up: %2")
