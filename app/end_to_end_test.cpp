@@ -1,0 +1,225 @@
+// Two complete start-ups in two network namespaces, each with its own avahi-daemon, keyring and
+// folders, driven through their controllers.
+
+#include "net/identity.h"
+#include "testing/async.h"
+#include "testing/netns.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+using namespace tandelo;
+using tandelo::testing::MdnsHostPair;
+using tandelo::testing::waitUntil;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// One device: the peer program inside a namespace, with a home of its own.
+class DeviceProcess {
+public:
+    DeviceProcess(const MdnsHostPair::Host& host, const QString& name) : name_(name)
+    {
+        const QString home = dir_.path() + QStringLiteral("/home");
+        QDir().mkpath(home + QStringLiteral("/Documents"));
+        QDir().mkpath(home + QStringLiteral("/Downloads"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), host.busAddress);
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        process_.setReadChannel(QProcess::StandardOutput);
+        QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
+            while (process_.canReadLine())
+                lines_.append(QString::fromUtf8(process_.readLine()).trimmed());
+        });
+        process_.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), host.netns,
+                                              QStringLiteral(TANDELO_APP_PEER), QStringLiteral("--keyring")});
+    }
+
+    ~DeviceProcess()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+
+    QString home() const { return dir_.path() + QStringLiteral("/home"); }
+
+    void send(const QString& line)
+    {
+        process_.write((line + QLatin1Char('\n')).toUtf8());
+    }
+
+    // The first line from `from` on that starts with `word` and satisfies `match`; none when
+    // it does not come within `timeout`.
+    std::optional<Json> waitFor(const QString& word, const std::function<bool(const Json&)>& match,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        std::optional<Json> found;
+        waitUntil([&] {
+            for (; seen_ < lines_.size(); ++seen_) {
+                const QString& line = lines_[seen_];
+                if (!line.startsWith(word + QLatin1Char(' ')) && line != word)
+                    continue;
+                const QString rest = line.mid(word.size() + 1);
+                Json value = Json::parse(rest.toStdString(), nullptr, false);
+                if (value.is_discarded())
+                    value = rest.toStdString();
+                if (match(value)) {
+                    found = value;
+                    ++seen_;
+                    return true;
+                }
+            }
+            return process_.state() == QProcess::NotRunning;
+        }, timeout);
+        return found;
+    }
+
+    // The answer to one command: "OK <verb> ..." or "ERROR <verb> ...".
+    QString command(const QString& line, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        const qsizetype from = lines_.size();
+        send(line);
+        const QString verb = line.section(u' ', 0, 0);
+        QString answer;
+        waitUntil([&] {
+            for (qsizetype i = from; i < lines_.size(); ++i) {
+                if (lines_[i].startsWith(QStringLiteral("OK ") + verb) || lines_[i].startsWith(QStringLiteral("ERROR ") + verb)) {
+                    answer = lines_[i];
+                    return true;
+                }
+            }
+            return process_.state() == QProcess::NotRunning;
+        }, timeout);
+        return answer;
+    }
+
+    QString log() const { return name_ + QStringLiteral(":\n  ") + lines_.join(QStringLiteral("\n  ")) + QStringLiteral("\n") + QString::fromUtf8(process_.readAllStandardError()).right(2000); }
+    bool finished(std::chrono::milliseconds timeout)
+    {
+        return waitUntil([&] { return process_.state() == QProcess::NotRunning; }, timeout);
+    }
+
+private:
+    QString name_;
+    QTemporaryDir dir_;
+    mutable QProcess process_;
+    QStringList lines_;
+    qsizetype seen_ = 0;
+};
+
+QByteArray randomBytes(qsizetype size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(random() & 0xff);
+    return bytes;
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+std::function<bool(const Json&)> peerIs(const std::string& fingerprint, const std::string& status)
+{
+    return [=](const Json& j) { return j.value("fingerprint", "") == fingerprint && j.value("status", "") == status; };
+}
+
+std::function<bool(const Json&)> sessionIs(const std::string& direction, const std::string& state)
+{
+    return [=](const Json& j) { return j.value("direction", "") == direction && j.value("state", "") == state; };
+}
+
+} // namespace
+
+TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
+{
+    QString why;
+    std::unique_ptr<MdnsHostPair> hosts = MdnsHostPair::create(&why);
+    if (!hosts)
+        GTEST_SKIP() << "two hosts in network namespaces cannot be made here: " << why.toStdString();
+
+    DeviceProcess b(hosts->b(), QStringLiteral("B"));
+    const auto readyB = b.waitFor(QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
+    ASSERT_TRUE(readyB) << b.log().toStdString();
+    ASSERT_EQ(readyB->value("identityError", ""), "") << b.log().toStdString();
+
+    DeviceProcess a(hosts->a(), QStringLiteral("A"));
+    const auto readyA = a.waitFor(QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
+    ASSERT_TRUE(readyA) << a.log().toStdString();
+    ASSERT_EQ(readyA->value("identityError", ""), "") << a.log().toStdString();
+    const std::string fpA = readyA->value("fingerprint", "");
+    const std::string fpB = readyB->value("fingerprint", "");
+    ASSERT_NE(fpA, fpB);
+
+    // Each sees the other as reachable (a signed probe proved it) within seconds.
+    QElapsedTimer clock;
+    clock.start();
+    const auto seenByA = a.waitFor(QStringLiteral("PEER"), peerIs(fpB, "reachable"), std::chrono::seconds(15));
+    ASSERT_TRUE(seenByA) << a.log().toStdString();
+    EXPECT_EQ(seenByA->value("address", ""), hosts->b().address.toStdString());
+    EXPECT_EQ(seenByA->value("port", 0), readyB->value("port", -1));
+    ASSERT_TRUE(b.waitFor(QStringLiteral("PEER"), peerIs(fpA, "reachable"), std::chrono::seconds(15))) << b.log().toStdString();
+    std::cout << "[ figure ] both reachable " << clock.elapsed() << " ms after the second start-up was ready\n";
+
+    // A sends; B's user accepts through B's controller; the file lands verified in B's save
+    // folder (the downloads folder: none was chosen).
+    const QByteArray first = randomBytes(3 * 1024 * 1024 + 17, 1);
+    const QString firstPath = writeFile(a.home() + QStringLiteral("/report.bin"), first);
+    EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), firstPath)).startsWith(QStringLiteral("OK send")));
+    const auto offered = b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "pending"));
+    ASSERT_TRUE(offered) << b.log().toStdString();
+    EXPECT_EQ(b.command(QStringLiteral("accept %1").arg(QString::fromStdString(offered->value("id", "")))), QStringLiteral("OK accept"));
+    const auto received = b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"));
+    ASSERT_TRUE(received) << b.log().toStdString();
+    ASSERT_TRUE(a.waitFor(QStringLiteral("SESSION"), sessionIs("send", "completed"))) << a.log().toStdString();
+    const QString landed = QDir(b.home() + QStringLiteral("/Downloads")).canonicalPath() + QStringLiteral("/report.bin");
+    ASSERT_EQ((*received)["saved"].size(), 1u);
+    EXPECT_EQ((*received)["saved"][0].get<std::string>(), landed.toStdString());
+    QFile landedFile(landed);
+    ASSERT_TRUE(landedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QCryptographicHash::hash(landedFile.readAll(), QCryptographicHash::Sha256),
+              QCryptographicHash::hash(first, QCryptographicHash::Sha256));
+
+    // B pairs with A and accepts paired devices: the next file arrives without a question.
+    EXPECT_EQ(b.command(QStringLiteral("pair %1").arg(QString::fromStdString(fpA))), QStringLiteral("OK pair"));
+    EXPECT_EQ(b.command(QStringLiteral("policy autoAcceptTrusted")), QStringLiteral("OK policy"));
+    const QByteArray second = randomBytes(200 * 1024, 2);
+    const QString secondPath = writeFile(a.home() + QStringLiteral("/photo.jpg"), second);
+    EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), secondPath)).startsWith(QStringLiteral("OK send")));
+    // Nobody answers on B: an offer that waited for a decision would not end for 60 s.
+    ASSERT_TRUE(b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"), std::chrono::seconds(15)))
+        << b.log().toStdString();
+    QFile secondFile(QDir(b.home() + QStringLiteral("/Downloads")).canonicalPath() + QStringLiteral("/photo.jpg"));
+    ASSERT_TRUE(secondFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(secondFile.readAll(), second);
+
+    // Both stop within their bound.
+    EXPECT_EQ(a.command(QStringLiteral("quit"), std::chrono::seconds(10)), QStringLiteral("OK quit complete"));
+    EXPECT_EQ(b.command(QStringLiteral("quit"), std::chrono::seconds(10)), QStringLiteral("OK quit complete"));
+    EXPECT_TRUE(a.finished(std::chrono::seconds(5)));
+    EXPECT_TRUE(b.finished(std::chrono::seconds(5))) << b.log().toStdString();
+}
