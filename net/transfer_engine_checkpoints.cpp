@@ -5,7 +5,7 @@
 #include "net/transfer_engine_internal.h"
 
 #include "net/file_ops.h"
-#include "net/fingerprint_compare.h"
+#include "protocol/pairing.h"
 #include "net/placement.h"
 #include "protocol/exceptions.h"
 
@@ -156,7 +156,7 @@ bool P3TransferEngine::checkpointMatches(const QString& file, const QString& id,
     const Json* peer = findMember(*json, "sender");
     const auto fingerprint = peer ? stringMember(*peer, "fingerprint") : std::nullopt;
     const Json* storedManifest = findMember(*json, "manifest");
-    if (!storedId || *storedId != id || !fingerprint || !fingerprintsMatch(*fingerprint, sender.fingerprint()) ||
+    if (!storedId || *storedId != id || !fingerprint || !fingerprintsEqual(*fingerprint, sender.fingerprint()) ||
         !storedManifest)
         return false;
     try {

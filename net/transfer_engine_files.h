@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/worker.h"
+
 // File-system helpers of the transfer engine. Everything that looks at a received or staged path
 // reads it without following links; everything that reads or hashes a whole file streams it.
 
@@ -127,46 +129,11 @@ QStringList listNames(const QString& path);
 // The shared worker pool for hashing and disk I/O of transfers.
 QThreadPool* ioPool();
 
-// Runs blocking work on the I/O pool and rethrows its exception on the event loop. Lambdas that
-// capture by value are kept in named locals here: g++ 12 destroys such a lambda twice when it is
-// a temporary inside a co_await expression.
+// Runs blocking work on the I/O pool and rethrows its exception on the event loop.
 template <typename F>
 auto offLoop(F work) -> QCoro::Task<std::invoke_result_t<F&>>
 {
-    using R = std::invoke_result_t<F&>;
-    if constexpr (std::is_void_v<R>) {
-        auto job = [work = std::move(work)]() mutable -> std::exception_ptr {
-            try {
-                work();
-                return nullptr;
-            } catch (...) {
-                return std::current_exception();
-            }
-        };
-        QFuture<std::exception_ptr> future = QtConcurrent::run(ioPool(), std::move(job));
-        std::exception_ptr error = co_await future;
-        if (error)
-            std::rethrow_exception(error);
-    } else {
-        struct Outcome {
-            std::optional<R> value;
-            std::exception_ptr error;
-        };
-        auto job = [work = std::move(work)]() mutable -> Outcome {
-            Outcome outcome;
-            try {
-                outcome.value.emplace(work());
-            } catch (...) {
-                outcome.error = std::current_exception();
-            }
-            return outcome;
-        };
-        QFuture<Outcome> future = QtConcurrent::run(ioPool(), std::move(job));
-        Outcome outcome = co_await future;
-        if (outcome.error)
-            std::rethrow_exception(outcome.error);
-        co_return std::move(*outcome.value);
-    }
+    return runOffLoop(std::move(work), ioPool());
 }
 
 } // namespace engine_files

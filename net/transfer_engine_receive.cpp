@@ -4,7 +4,7 @@
 #include "net/transfer_engine_internal.h"
 
 #include "net/errors.h"
-#include "net/fingerprint_compare.h"
+#include "protocol/pairing.h"
 #include "protocol/approval.h"
 #include "protocol/exceptions.h"
 
@@ -102,7 +102,7 @@ bool P3TransferEngine::isAlreadyReceived(const QString& id, const TransferManife
     const TransferSession* session = find(id);
     return session && session->direction() == TransferDirection::receive &&
            session->state() == TransferState::completed &&
-           fingerprintsMatch(session->peer().fingerprint(), sender.fingerprint()) &&
+           fingerprintsEqual(session->peer().fingerprint(), sender.fingerprint()) &&
            engine_detail::dump(session->manifest().toJson()) == engine_detail::dump(manifest.toJson());
 }
 
@@ -494,7 +494,7 @@ QCoro::Task<void> P3TransferEngine::receiveCancel(const ProtocolMessage& message
         co_return;
     const TransferSession* session = find(*id);
     if (session && session->direction() == TransferDirection::receive &&
-        fingerprintsMatch(session->peer().fingerprint(), sender.fingerprint()) && !isTerminal(session->state())) {
+        fingerprintsEqual(session->peer().fingerprint(), sender.fingerprint()) && !isTerminal(session->state())) {
         co_await cancel(*id);
         removeAll(stagingPath(*id));
         removeAll(checkpointPath(*id));
@@ -506,7 +506,7 @@ QCoro::Task<void> P3TransferEngine::receiveCancel(const ProtocolMessage& message
         if (json && json->is_object()) {
             const Json* peer = findMember(*json, "sender");
             const auto fingerprint = peer ? stringMember(*peer, "fingerprint") : std::nullopt;
-            matches = fingerprint && fingerprintsMatch(*fingerprint, sender.fingerprint());
+            matches = fingerprint && fingerprintsEqual(*fingerprint, sender.fingerprint());
         }
     } catch (...) {
     }

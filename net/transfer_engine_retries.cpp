@@ -3,7 +3,7 @@
 #include "net/transfer_engine.h"
 #include "net/transfer_engine_internal.h"
 
-#include "net/fingerprint_compare.h"
+#include "protocol/pairing.h"
 #include "protocol/exceptions.h"
 
 #include <algorithm>
@@ -212,7 +212,7 @@ void P3TransferEngine::updateKnownPeers(const QList<DiscoveredPeer>& peers)
         if (!peer.publicKey() || peer.publicKey()->isEmpty() || peer.status() != PeerStatus::reachable)
             continue;
         for (const JobPtr& job : jobs_) {
-            if (!fingerprintsMatch(job->peer.device().fingerprint(), peer.device().fingerprint()))
+            if (!fingerprintsEqual(job->peer.device().fingerprint(), peer.device().fingerprint()))
                 continue;
             // A new address has not proven anything yet: an impostor there must not end the job.
             job->unverifiedAddress = job->peer.address() != peer.address() || job->peer.port() != peer.port();

@@ -4,7 +4,7 @@
 #include "net/transfer_engine_internal.h"
 
 #include "net/errors.h"
-#include "net/fingerprint_compare.h"
+#include "protocol/pairing.h"
 #include "protocol/approval.h"
 #include "protocol/exceptions.h"
 

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -11,12 +12,13 @@
 
 namespace tandelo {
 
-// Runs blocking work (file copies, hashing) on the global thread pool and resumes the awaiting
+// Runs blocking work (file copies, hashing) on a thread pool (the global one unless given) and resumes the awaiting
 // coroutine on its event loop with the result; an exception of the work is rethrown there
 // unchanged (QFuture would only carry QException subclasses). g++ 12 destroys temporaries of a
 // co_await expression twice, so callers keep the work in a local before awaiting.
 template <typename F>
-auto runOffLoop(F work) -> QCoro::Task<std::invoke_result_t<F&>>
+auto runOffLoop(F work, QThreadPool* pool = QThreadPool::globalInstance())
+    -> QCoro::Task<std::invoke_result_t<F&>>
 {
     using R = std::invoke_result_t<F&>;
     if constexpr (std::is_void_v<R>) {
@@ -28,7 +30,7 @@ auto runOffLoop(F work) -> QCoro::Task<std::invoke_result_t<F&>>
                 return std::current_exception();
             }
         };
-        auto future = QtConcurrent::run(std::move(job));
+        auto future = QtConcurrent::run(pool, std::move(job));
         std::exception_ptr error = co_await future;
         if (error)
             std::rethrow_exception(error);
@@ -46,7 +48,7 @@ auto runOffLoop(F work) -> QCoro::Task<std::invoke_result_t<F&>>
             }
             return result;
         };
-        auto future = QtConcurrent::run(std::move(job));
+        auto future = QtConcurrent::run(pool, std::move(job));
         Outcome outcome = co_await future;
         if (outcome.error)
             std::rethrow_exception(outcome.error);
