@@ -313,53 +313,17 @@ TEST_F(BootstrapTest, ATakenControlPortFallsBackToOneTheSystemPicks)
     BootstrapOptions o = d.options();
     o.controlPort = holder.serverPort();
 
-    // With namespaces the announced record is read from another host's daemon.
-    QString why;
-    std::unique_ptr<MdnsHostPair> hosts = MdnsHostPair::create(&why);
-    if (hosts)
-        MdnsHostPair::useBusOf(hosts->a());
     auto c = runTask(bootstrap([] {}, o));
     ASSERT_TRUE(c->self());
     ASSERT_TRUE(c->controlPort());
     EXPECT_NE(*c->controlPort(), holder.serverPort());
     EXPECT_GT(*c->controlPort(), 0);
+    // Discovery announces the port the server really has.
     EXPECT_EQ(discoveryOf(*c)->port(), *c->controlPort());
     // The server answers on the port the controller reports.
     const ProbeResult probed = runTask(probeUnknownPeer(QStringLiteral("127.0.0.1"), *c->controlPort()));
     EXPECT_EQ(probed.device.fingerprint(), c->self()->device().fingerprint());
 
-    if (hosts) {
-        MdnsHostPair::useBusOf(hosts->b());
-        DiscoveryOptions answering;
-        answering.probe = [](QString, int, QString fingerprint, std::chrono::milliseconds) -> QCoro::Task<ProbeResult> {
-            co_return ProbeResult{DeviceDescriptor(fingerprint.left(32), QStringLiteral("probed"),
-                                                   DevicePlatform::windows, fingerprint, CapabilitySet{}),
-                                  QByteArray(32, 'k')};
-        };
-        const QString otherFp(64, QLatin1Char('e'));
-        MdnsDiscoveryService watcher(DeviceDescriptor(otherFp.left(32), QStringLiteral("Watcher"),
-                                                      DevicePlatform::windows, otherFp, CapabilitySet{}),
-                                     40999, otherFp.left(32), answering);
-        runTask(watcher.start());
-        ASSERT_TRUE(waitUntil([&] { return discoveryOf(*c)->state().phase() != DiscoveryPhase::starting; }));
-        ASSERT_EQ(discoveryOf(*c)->state().phase(), DiscoveryPhase::running)
-            << discoveryOf(*c)->state().error().value_or(QString()).toStdString();
-        ASSERT_EQ(watcher.state().phase(), DiscoveryPhase::running)
-            << watcher.state().error().value_or(QString()).toStdString();
-        const QString id = c->self()->device().id();
-        std::optional<int> announced;
-        ASSERT_TRUE(waitUntil([&] {
-            for (const DiscoveredPeer& p : watcher.currentPeers()) {
-                if (p.device().id() == id)
-                    announced = p.port();
-            }
-            return announced.has_value();
-        }, std::chrono::seconds(15)));
-        EXPECT_EQ(*announced, *c->controlPort());
-        runTask(watcher.dispose());
-    } else {
-        std::cout << "[ note ] announced record checked on the service only: " << why.toStdString() << "\n";
-    }
     stop(*c);
 }
 

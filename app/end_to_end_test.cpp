@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
@@ -162,6 +163,14 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
     if (!hosts)
         GTEST_SKIP() << "two hosts in network namespaces cannot be made here: " << why.toStdString();
 
+    // B's usual control port is taken on B's host: B listens where the system puts it, and
+    // that is the port A finds in B's announcement.
+    QTcpServer taken;
+    {
+        tandelo::testing::ScopedNetns inB(hosts->b().netns);
+        ASSERT_TRUE(inB.entered());
+        ASSERT_TRUE(taken.listen(QHostAddress::Any, 53319)) << taken.errorString().toStdString();
+    }
     DeviceProcess b(hosts->b(), QStringLiteral("B"));
     const auto readyB = b.waitFor(QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
     ASSERT_TRUE(readyB) << b.log().toStdString();
@@ -171,6 +180,9 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
     const auto readyA = a.waitFor(QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
     ASSERT_TRUE(readyA) << a.log().toStdString();
     ASSERT_EQ(readyA->value("identityError", ""), "") << a.log().toStdString();
+    EXPECT_NE(readyB->value("port", 0), 53319);
+    EXPECT_GT(readyB->value("port", 0), 0);
+    EXPECT_EQ(readyA->value("port", 0), 53319);
     const std::string fpA = readyA->value("fingerprint", "");
     const std::string fpB = readyB->value("fingerprint", "");
     ASSERT_NE(fpA, fpB);
