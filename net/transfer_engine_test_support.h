@@ -166,9 +166,20 @@ struct EngineSide {
         return s ? std::optional<TransferState>(s->state()) : std::nullopt;
     }
 
+    // Watches the session stream as well as the table: with the tests' short retry unit a state
+    // such as paused may last only milliseconds, less than one turn of a busy event loop.
     bool waitFor(const QString& id, TransferState state, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const
     {
-        return waitUntil([&] { return stateOf(id) == state; }, timeout);
+        bool seen = stateOf(id) == state;
+        const QMetaObject::Connection watch = QObject::connect(
+            engine.get(), &TransferEngine::sessions, engine.get(), [&](const QList<TransferSession>& table) {
+                for (const TransferSession& s : table)
+                    if (s.id() == id && s.state() == state)
+                        seen = true;
+            });
+        const bool reached = waitUntil([&] { return seen || stateOf(id) == state; }, timeout);
+        QObject::disconnect(watch);
+        return reached;
     }
 
     // Accepts every offer that waits for this side's user.
