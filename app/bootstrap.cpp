@@ -96,7 +96,9 @@ QCoro::Task<LocalIdentity> awaitIdentity(std::shared_ptr<IdentityLoad> load, std
         throw IdentityTimeout(limit);
     if (load->error)
         std::rethrow_exception(load->error);
-    co_return *load->identity;
+    // Every waiter gets its own copy; the shared load keeps the identity for the next one.
+    LocalIdentity identity = *load->identity;
+    co_return identity;
 }
 
 // The working values that the controller's functions share.

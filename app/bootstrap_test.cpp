@@ -274,6 +274,31 @@ TEST_F(BootstrapTest, ARetryDuringASlowIdentityLoadWaitsForThatLoad)
     stop(*retried);
 }
 
+TEST_F(BootstrapTest, TwoStartUpsWaitingOnOneLoadAreTheSameDevice)
+{
+    Device d;
+    auto secrets = std::make_shared<SlowSecretStore>();
+    BootstrapOptions o = d.options(secrets);
+    o.identityTimeLimit = std::chrono::seconds(10);
+    std::unique_ptr<AppController> first;
+    std::unique_ptr<AppController> second;
+    int done = 0;
+    auto startup = [&](std::unique_ptr<AppController>& into) -> QCoro::Task<void> {
+        into = co_await bootstrap([] {}, o);
+        ++done;
+    };
+    auto a = startup(first);
+    auto b = startup(second);
+    QTimer::singleShot(100, [&] { secrets->released = true; });
+    ASSERT_TRUE(waitUntil([&] { return done == 2; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(first->self()) << first->identityError().value_or(QString()).toStdString();
+    ASSERT_TRUE(second->self()) << second->identityError().value_or(QString()).toStdString();
+    EXPECT_EQ(first->self()->device().fingerprint(), second->self()->device().fingerprint());
+    EXPECT_EQ(secrets->writes, 1);
+    stop(*first);
+    stop(*second);
+}
+
 TEST_F(BootstrapTest, StoredSettingsShapeTheDeviceAndTheSaveFolder)
 {
     Device d;

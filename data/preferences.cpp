@@ -192,7 +192,9 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> Preferences::getJson(QString 
     const auto it = values_.find(key.toStdString());
     if (it == values_.end())
         co_return std::nullopt;
-    co_return *it;
+    // A copy: the stored value stays for the next read.
+    nlohmann::ordered_json value = *it;
+    co_return value;
 }
 
 QCoro::Task<bool> Preferences::containsKey(QString key)

@@ -188,6 +188,15 @@ TEST_F(PrefsTest, ADamagedFavouriteIsSkippedAndTheOthersLoadInOrder)
     EXPECT_EQ(runTask(favorites.load()), loaded);
 }
 
+TEST_F(PrefsTest, AStoredListReadsTheSameEveryTime)
+{
+    const FavoritePeer a(device(fingerprintA, QStringLiteral("Alpha")), QStringLiteral("10.0.0.2"), 53319);
+    store(QByteArray::fromStdString(nlohmann::ordered_json({{"favoritePeers", {a.toJson().dump()}}}).dump()));
+    PrefsFavoritesStore favorites(prefs());
+    EXPECT_EQ(runTask(favorites.load()), QList<FavoritePeer>{a});
+    EXPECT_EQ(runTask(favorites.load()), QList<FavoritePeer>{a});
+}
+
 TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
 {
     store("{\"themeMode\": \"light\", broken");
