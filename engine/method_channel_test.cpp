@@ -118,9 +118,11 @@ TEST(MethodChannel, AHandlerMayAnswerLaterAndCallsDoNotWaitForEachOther)
         co_return MethodResult::success(QStringLiteral("fast"));
     });
     std::optional<EncodableValue> slow;
-    auto waiting = [&]() -> QCoro::Task<void> {
+    // Named, so that the coroutine's captures outlive the call that starts it.
+    auto callSlow = [&]() -> QCoro::Task<void> {
         slow = co_await app.invokeMethod(QStringLiteral("slow"));
-    }();
+    };
+    auto waiting = callSlow();
     EXPECT_EQ(runTask(app.invokeMethod(QStringLiteral("quick"))), EncodableValue("fast"));
     EXPECT_FALSE(slow);
     release.complete(3);
