@@ -99,6 +99,7 @@ public:
     using BaseDiscoveryService::BaseDiscoveryService;
 
     bool failStart = false;
+    bool failStop = false;
     int starts = 0;
     int stops = 0;
     int refreshes = 0;
@@ -114,6 +115,8 @@ protected:
     QCoro::Task<void> stopBackend() override
     {
         ++stops;
+        if (failStop)
+            throw std::runtime_error("Daemon went away");
         co_return;
     }
     QCoro::Task<void> refreshBackend() override
@@ -276,6 +279,40 @@ TEST_F(DiscoveryTest, PinnedDeviceIsNeverDroppedAndStaysProbedWhenDiscoveryFaile
     runTask(discovery->refresh());
     EXPECT_EQ(discovery->state().phase(), DiscoveryPhase::running);
     EXPECT_EQ(discovery->starts, 2);
+}
+
+TEST_F(DiscoveryTest, ADeviceThatNeverAnsweredStaysListedAndRefreshProbesEveryEntry)
+{
+    LivePeer live('u', "Live");
+    live.start();
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const int deadPort = closed.serverPort();
+    closed.close();
+    const DeviceDescriptor mute = descriptorOf('k', "Mute");
+    const QString muteKey = TandeloService::instanceName(mute);
+    runTask(discovery->start());
+    report(muteKey, deadPort, LivePeer::recordOf(mute));
+    report(keyOf(live), live.port, live.record());
+    advance(0ms);
+    // Never reachable, so failures never drop it: only the backend's loss report does.
+    for (int i = 0; i < 5; ++i)
+        advance(10s);
+    ASSERT_TRUE(peer(muteKey));
+    EXPECT_EQ(peer(muteKey)->status(), PeerStatus::unreachable);
+    EXPECT_EQ(probes->started, 12);
+
+    // A refresh probes every entry now instead of 10 s after the last probe, then browses again.
+    advance(3s);
+    EXPECT_EQ(probes->started, 12);
+    runTask(discovery->refresh());
+    EXPECT_EQ(discovery->refreshes, 1);
+    advance(0ms);
+    EXPECT_EQ(probes->started, 14);
+    EXPECT_EQ(peer(keyOf(live))->status(), PeerStatus::reachable);
+
+    discovery->reportDown(muteKey);
+    EXPECT_EQ(keys(), QStringList{keyOf(live)});
 }
 
 TEST_F(DiscoveryTest, PinnedAndDiscoveredDeviceShowsOnce)
@@ -576,6 +613,31 @@ TEST_F(DiscoveryTest, StatesStopAndDispose)
     report(TandeloService::instanceName(descriptorOf('z', "b")), 4000, LivePeer::recordOf(descriptorOf('z', "b")));
     EXPECT_EQ(states.size(), seen); // closed streams stay silent
     EXPECT_EQ(published.size(), 1);
+}
+
+TEST_F(DiscoveryTest, AFailedBackendStopStillEndsIdleAndReachesTheCaller)
+{
+    LivePeer pinned('h', "Held");
+    pinned.start();
+    discovery->pin({favorite(pinned)});
+    runTask(discovery->start());
+    advance(0ms);
+    ASSERT_EQ(keys(), QStringList{pinKey(pinned)});
+    discovery->failStop = true;
+    try {
+        runTask(discovery->stop());
+        ADD_FAILURE() << "the backend's failure was swallowed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Daemon went away");
+    }
+    EXPECT_EQ(discovery->state(), DiscoveryState());
+    EXPECT_TRUE(keys().isEmpty());
+    EXPECT_EQ(timers.pending(), 0);
+    // The favourite comes back with the next start.
+    discovery->failStop = false;
+    runTask(discovery->start());
+    advance(0ms);
+    EXPECT_EQ(peer(pinKey(pinned))->status(), PeerStatus::reachable);
 }
 
 TEST(UnavailableDiscovery, IsInert)
