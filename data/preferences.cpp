@@ -236,6 +236,8 @@ QCoro::Task<void> Preferences::set(std::string key, std::optional<nlohmann::orde
     const std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace);
     const QByteArray bytes = QByteArray::fromStdString(text);
     const QString path = path_;
+    // Until the file is on disk, this instance is the only one that knows the change.
+    const std::shared_ptr<Preferences> keep = shared_from_this();
     // Kept in a variable: a temporary inside the co_await expression is destroyed twice by
     // this compiler.
     QFuture<QString> written =

@@ -24,8 +24,9 @@ public:
 // so every handle sees every other handle's keys and no write loses another's. A change is in
 // memory at once; the returned task ends when the whole file, written to "<name>.tmp",
 // flushed and renamed, is on disk. Writes of one file run one at a time in call order.
-// Getters give none for a missing key or a value of another type.
-class Preferences {
+// Getters give none for a missing key or a value of another type. An instance stays while
+// one of its writes is under way, so a handle opened meanwhile sees the change.
+class Preferences : public std::enable_shared_from_this<Preferences> {
 public:
     // The shared instance for the file at `path`, loaded on first use.
     static std::shared_ptr<Preferences> open(const QString& path);

@@ -197,6 +197,24 @@ TEST_F(PrefsTest, AStoredListReadsTheSameEveryTime)
     EXPECT_EQ(runTask(favorites.load()), QList<FavoritePeer>{a});
 }
 
+TEST_F(PrefsTest, AChangeStillBeingWrittenIsSeenByTheNextHandle)
+{
+    // The last handle goes while its write is on the way to the disk; a handle opened right
+    // after must see the change, and its own write must not drop it.
+    std::optional<QCoro::Task<void>> pending;
+    {
+        PrefsSettingsStore settings(prefs());
+        pending.emplace(settings.saveThemeMode(ThemeMode::light));
+    }
+    PrefsSettingsStore settings(prefs());
+    EXPECT_EQ(runTask(settings.load()).themeMode(), ThemeMode::light);
+    runTask(settings.saveAnimations(false));
+    runTask(std::move(*pending));
+    const auto json = nlohmann::ordered_json::parse(readFile(path()).toStdString());
+    EXPECT_EQ(json["themeMode"], "light");
+    EXPECT_EQ(json["animations"], false);
+}
+
 TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
 {
     store("{\"themeMode\": \"light\", broken");
