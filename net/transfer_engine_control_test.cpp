@@ -132,6 +132,30 @@ TEST(Retries, IdentityMismatchIsFinalOnlyAtAVerifiedAddress)
     EXPECT_EQ(restarted.session(id)->error(), QStringLiteral("ProbeException: Transfer peer identity mismatch."));
 }
 
+// A record that moves a job to a new address proves nothing about who answers there: another
+// device at that address pauses the job for a retry instead of failing it.
+TEST(Retries, IdentityMismatchAtARepointedAddressIsRetried)
+{
+    ManualTimers clock;
+    EngineSide a(QStringLiteral("Alpha"));
+    EngineSide b(QStringLiteral("Bravo"));
+    EngineSide impostor(QStringLiteral("Other"));
+    useManualClock(a, clock);
+    a.start();
+    impostor.start();
+    const QString path = a.files() + QStringLiteral("/x.bin");
+    writeRandomFile(path, 1000);
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(closedPort()), {TransferSource(path, QStringLiteral("x.bin"))}));
+    ASSERT_EQ(nextRetry(a, sent.id()), std::optional<std::chrono::milliseconds>(1s));
+
+    a.engine->updateKnownPeers({b.asPeer(impostor.port)});
+    EXPECT_EQ(nextRetry(a, sent.id()), std::optional<std::chrono::milliseconds>(2s));
+    EXPECT_EQ(a.stateOf(sent.id()), TransferState::paused);
+    EXPECT_EQ(a.session(sent.id())->error(), QStringLiteral("ProbeException: Transfer peer identity mismatch."));
+    EXPECT_FALSE(a.engine->isHeld(sent.id()));
+}
+
 struct Running : ::testing::Test {
     EngineSide a{QStringLiteral("Alpha")};
     EngineSide b{QStringLiteral("Bravo")};

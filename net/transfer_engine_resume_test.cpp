@@ -25,7 +25,7 @@ TEST(Resume, RelayCutKeepsACheckpointAndOnlyTheRemainderCrossesOnRetry)
     a.start();
     b.start();
     b.acceptAll();
-    const qint64 size = 24 * mib;
+    const qint64 size = 50 * 1000 * 1000;
     const QString path = a.files() + QStringLiteral("/big.bin");
     const QString digest = writeRandomFile(path, size, 11);
     Relay relay(b.port, size / 2);
@@ -236,14 +236,14 @@ TEST(Killed, SenderKilledMidTransferFinishesTheJobAfterRestart)
     EXPECT_EQ(digestOf(b.save() + QStringLiteral("/big.bin")), digest);
 }
 
-// The receiver is killed at a random moment of each of ten transfers and started again; every
-// transfer ends with the right digest and the save folder never holds a partial file.
+// The receiver is killed at a random point of each of ten transfers of 200 MB and started again;
+// every transfer ends with the right digest and the save folder never holds a partial file.
 TEST(Killed, ReceiverKilledAtRandomPointsNeverLeavesAPartialFile)
 {
     EngineSide a(QStringLiteral("Alpha"));
     a.start();
     QTemporaryDir folder;
-    const qint64 size = 40 * mib;
+    const qint64 size = 200 * 1000 * 1000;
     std::mt19937 random(std::random_device{}());
     const QString save = folder.path() + QStringLiteral("/Downloads");
     QStringList expected;
@@ -262,18 +262,25 @@ TEST(Killed, ReceiverKilledAtRandomPointsNeverLeavesAPartialFile)
         receiver->start(folder.path());
         const TransferSession sent =
             runTask(a.engine->sendItems(receiver->record(), {TransferSource(path, name)}));
-        const int delay = std::uniform_int_distribution<int>(0, 250)(random);
-        waitUntil([] { return false; }, std::chrono::milliseconds(delay));
+        // The kill lands where the sender has counted a random share of the bytes (or, rarely,
+        // after the end).
+        const qint64 point = std::uniform_int_distribution<qint64>(0, size - 1)(random);
+        waitUntil([&] {
+            const TransferSession* s = a.session(sent.id());
+            return !s || s->state() == TransferState::completed ||
+                   (s->state() == TransferState::transferring && s->bytesTransferred() >= point);
+        }, 60s);
         receiver->kill();
         checkSaveFolder();
 
         receiver = std::make_unique<Child>();
         receiver->start(folder.path());
         a.engine->updateKnownPeers({receiver->record()});
-        ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed, 30s)) << "run " << run << " after " << delay << " ms";
+        ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed, 60s)) << "run " << run << " killed at " << point;
         receiver->kill();
         checkSaveFolder();
         EXPECT_EQ(digestOf(save + QLatin1Char('/') + name), digests[name]) << "run " << run;
+        QFile::remove(path);
         expected.append(name);
     }
     expected.sort();
