@@ -125,6 +125,9 @@ TEST(ControlHandshake, ClientLimitedToTls12IsRefused)
                           milliseconds(3000)));
     EXPECT_FALSE(socket.isEncrypted());
     EXPECT_TRUE(fixture.authenticated.isEmpty());
+    // The failed handshake does not stop the listener.
+    EXPECT_NO_THROW(runTask(connectAsClient(fixture.port, fixture.identity.fingerprint())));
+    EXPECT_EQ(fixture.authenticated.size(), 1);
 }
 
 TEST(ControlHandshake, RelayInTheMiddleIsRefusedByClientAndProbe)
@@ -228,6 +231,25 @@ TEST(ControlServer, SilentClientIsDroppedAfterTheDefaultThreeSeconds)
     EXPECT_GE(closure.elapsedMs, 2800);
     EXPECT_LE(closure.elapsedMs, 4500);
     EXPECT_TRUE(closure.received.isEmpty());
+}
+
+TEST(ControlServer, ClientThatStopsAfterTheServerHelloIsDroppedAfterTheStepTimeOut)
+{
+    // What a probe leaves behind when it keeps its connection open: the slot is held for one
+    // step time-out, then freed.
+    ServerFixture fixture(milliseconds(500));
+    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(2000)));
+    sendRaw(socket.get(), clientHello(QByteArray(24, 'n')));
+    WireReader reader(socket.get());
+    EXPECT_EQ(runTask(reader.message(8192, milliseconds(2000))).type(), MessageType::hello);
+    EXPECT_EQ(fixture.server->active(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(runTask(reader.message(1024, milliseconds(3000))), ConnectionClosedException);
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 0; }, milliseconds(1000)));
+    EXPECT_TRUE(fixture.authenticated.isEmpty());
 }
 
 TEST(ControlServer, BadHellosAreDroppedWithoutAnAnswer)
