@@ -60,16 +60,16 @@ QString sanitizeFileName(const QString& text, int maxLength) {
         if (isReplaced(ch.unicode())) ch = QLatin1Char('_');
     }
 
-    // Trimming and dropping trailing points and spaces repeat until neither changes anything,
-    // so that a name such as "a\u00A0." does not change again when sanitised a second time.
-    for (;;) {
-        const qsizetype before = name.size();
-        name = trimWhiteSpace(name);
-        while (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back() == QLatin1Char(' '))) {
-            name.chop(1);
-        }
-        if (name.size() == before) break;
-    }
+    // Trimming and dropping trailing points and spaces are applied until neither changes
+    // anything, so that a name such as "a\u00A0." does not change again when sanitised a second
+    // time. That fixed point is one scan from each end: white space at the start, white space and
+    // points at the end. Repeating the two steps instead takes quadratic time on a long run of
+    // alternating points and white space.
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && isTrimmedSpace(name[begin].unicode())) ++begin;
+    while (end > begin && endsBadly(name[end - 1].unicode())) --end;
+    name = name.mid(begin, end - begin);
     if (name.isEmpty()) name = QStringLiteral("file");
 
     const qsizetype firstDot = name.indexOf(QLatin1Char('.'));

@@ -4,6 +4,8 @@
 
 #include "protocol/protocol_test_support.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace tandelo {
@@ -49,6 +51,7 @@ TEST(SanitizeFileNameTest, Cases) {
         {QStringLiteral("auxiliary.txt"), QStringLiteral("auxiliary.txt")},
         // Trailing white space uncovered by removing points goes as well.
         {QStringLiteral("a\u00A0."), QStringLiteral("a")},
+        {QStringLiteral("\u00A0. .\u3000x. \u00A0."), QStringLiteral(". .\u3000x")},
         {repeat("a", 245) + QStringLiteral(".jpeg"), repeat("a", 195) + QStringLiteral(".jpeg")},
         {repeat("a", 229) + QStringLiteral(".") + repeat("b", 20), repeat("a", 200)},
         {QStringLiteral(".") + repeat("a", 249), QStringLiteral(".") + repeat("a", 199)},
@@ -65,6 +68,18 @@ TEST(SanitizeFileNameTest, Cases) {
         EXPECT_EQ(got, c.expected) << c.input.toStdString();
         EXPECT_EQ(sanitizeFileName(got), got) << "not stable for " << c.input.toStdString();
     }
+}
+
+// One name can fill a whole message from a peer; cleaning it must stay linear in its length.
+TEST(SanitizeFileNameTest, LongAlternatingEndIsCleanedQuickly) {
+    // About 1 MiB of UTF-8: points and no-break spaces alternate, so removing white space
+    // uncovers a point and removing a point uncovers white space, 349,000 times over.
+    const QString name = QStringLiteral("a") + QStringLiteral("\u00A0.").repeated(349000);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(sanitizeFileName(name), u"a");
+    EXPECT_EQ(safeRelativePath(QStringLiteral("d/") + name), u"d/a");
+    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST(SanitizeFileNameTest, OtherMaxLength) {
