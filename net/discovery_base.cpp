@@ -339,11 +339,8 @@ void BaseDiscoveryService::reportUp(const QList<QHostAddress>& addresses, const 
 
     const EntryPtr existing = entries_.value(key);
     if (existing && existing->peer.device().fingerprint() == device->fingerprint()) {
-        // Only a probe may show the device as reachable at an address it has not answered at.
-        const bool moved = existing->peer.address() != *address || existing->peer.port() != port;
+        // The status stays until the probe that this report forces has answered at the new place.
         existing->peer = movedTo(existing->peer, *address, port, now());
-        if (moved && existing->peer.status() == PeerStatus::reachable)
-            existing->peer = withStatus(existing->peer, PeerStatus::checking);
         schedule(existing, std::chrono::milliseconds(0));
         publish();
         return;

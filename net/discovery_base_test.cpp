@@ -334,9 +334,10 @@ TEST_F(DiscoveryTest, PinnedAndDiscoveredDeviceShowsOnce)
     const int deadPort = closed.serverPort();
     closed.close();
     report(keyOf(both), deadPort, both.record());
-    // A moved entry is not shown as reachable before a probe answered at the new port, so the
-    // proven pinned entry takes its place at once.
-    EXPECT_EQ(keys(), QStringList{pinKey(both)});
+    // The report keeps the status and forces a probe; once that fails at the new port, the
+    // proven pinned entry takes its place.
+    EXPECT_EQ(keys(), QStringList{keyOf(both)});
+    EXPECT_EQ(peer(keyOf(both))->port(), deadPort);
     advance(0ms);
     EXPECT_EQ(keys(), QStringList{pinKey(both)});
     EXPECT_EQ(peer(pinKey(both))->status(), PeerStatus::reachable);
