@@ -26,7 +26,9 @@ for t in "${targets[@]}"; do
   seeds=()
   dir="fuzz/corpus/$name"; [ -d "$dir" ] && seeds+=("$dir")
   log="$build/$name.log"
+  # Crash, leak and time-out inputs are written beside the log, never into the work tree.
   if "$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix="$build/$name-" \
        "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
     echo "fuzz $name: ${runs:-?} executions in ${seconds}s, no crash"
