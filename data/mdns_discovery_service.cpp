@@ -68,15 +68,15 @@ QMap<QString, QString> decodeTxt(const AvahiStringList* entries)
     QMap<QString, QString> map;
     if (!entries)
         return map;
-    // Avahi links its list newest first: walk it in the record's order.
-    AvahiStringList* ordered = avahi_string_list_reverse(avahi_string_list_copy(entries));
+    // A received record comes from the resolver in its wire order, first entry first (unlike
+    // a list built locally with avahi_string_list_add, which links newest first).
     int taken = 0;
-    for (AvahiStringList* item = ordered; item && taken < maxTxtEntries; item = avahi_string_list_get_next(item)) {
+    for (const AvahiStringList* item = entries; item && taken < maxTxtEntries; item = item->next) {
         ++taken;
         char* key = nullptr;
         char* value = nullptr;
         size_t size = 0;
-        if (avahi_string_list_get_pair(item, &key, &value, &size) != 0)
+        if (avahi_string_list_get_pair(const_cast<AvahiStringList*>(item), &key, &value, &size) != 0)
             continue;
         if (value && size <= size_t(maxTxtValueBytes)) {
             const QString name = QString::fromUtf8(key);
@@ -86,7 +86,6 @@ QMap<QString, QString> decodeTxt(const AvahiStringList* entries)
         avahi_free(key);
         avahi_free(value);
     }
-    avahi_string_list_free(ordered);
     return map;
 }
 

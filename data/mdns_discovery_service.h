@@ -35,7 +35,8 @@ private:
     QString message_;
 };
 
-// A received TXT record as a map: at most its first 32 entries, in the record's order; an
+// A received TXT record, as Avahi's resolver gives it (first entry first), as a map: at most
+// its first 32 entries, in the record's order; an
 // entry without a value or with a value over 255 bytes is skipped; values are UTF-8 with
 // malformed sequences replaced; of a key given twice the first counts.
 QMap<QString, QString> decodeTxt(const AvahiStringList* entries);

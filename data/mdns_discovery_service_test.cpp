@@ -48,6 +48,7 @@ std::optional<DiscoveredPeer> peerWithId(const DiscoveryService& d, const QStrin
     return std::nullopt;
 }
 
+// A received record as Avahi's resolver hands it over: first entry first.
 AvahiStringList* listOf(const QList<QPair<QByteArray, std::optional<QByteArray>>>& entries)
 {
     AvahiStringList* list = nullptr;
@@ -58,7 +59,8 @@ AvahiStringList* listOf(const QList<QPair<QByteArray, std::optional<QByteArray>>
         else
             list = avahi_string_list_add(list, key.constData());
     }
-    return list;
+    // Adding links the newest entry first.
+    return avahi_string_list_reverse(list);
 }
 
 // Host A is a peer process in its own namespace; host B is this process.
@@ -210,4 +212,33 @@ TEST_F(MdnsPairTest, ANameTakenOnTheNetworkFailsTheStart)
     EXPECT_TRUE(b.state().error().has_value());
     runTask(b.dispose());
     command(a, "quit");
+}
+
+TEST_F(MdnsPairTest, ALongRecordOnTheWireIsReadFromItsFirstEntry)
+{
+    // Announced by Avahi's own tool, so the record's order on the wire is the arguments' order.
+    QStringList args{QStringLiteral("-s"), QStringLiteral("td-long"), AvahiServiceBackend::serviceType,
+                     QStringLiteral("40001"), QStringLiteral("dup=first")};
+    for (int i = 0; i < 40; ++i)
+        args << QStringLiteral("k%1=v%1").arg(i);
+    args << QStringLiteral("dup=second");
+    QProcess* a = hosts_->startInHost(hosts_->a(), QStringLiteral("avahi-publish"), args);
+    ASSERT_EQ(a->state(), QProcess::Running);
+
+    AvahiServiceBackend backend;
+    std::optional<QMap<QString, QString>> record;
+    QObject::connect(&backend, &AvahiServiceBackend::serviceUp,
+                     [&](const QList<QHostAddress>&, const QString& name, int, const QMap<QString, QString>& r) {
+                         if (name == QStringLiteral("td-long"))
+                             record = r;
+                     });
+    backend.browse();
+    ASSERT_TRUE(waitUntil([&] { return record.has_value(); }, std::chrono::seconds(15)));
+    EXPECT_EQ(record->value(QStringLiteral("dup")), QStringLiteral("first"));
+    EXPECT_EQ(record->value(QStringLiteral("k0")), QStringLiteral("v0"));
+    EXPECT_EQ(record->value(QStringLiteral("k30")), QStringLiteral("v30"));
+    EXPECT_FALSE(record->contains(QStringLiteral("k31")));
+    EXPECT_EQ(record->size(), 32);
+    a->kill();
+    a->waitForFinished();
 }
