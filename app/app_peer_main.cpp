@@ -7,7 +7,7 @@
 // from HOME and the XDG variables, multicast DNS from DBUS_SYSTEM_BUS_ADDRESS.
 //
 // Prints, one line each: "STARTING", "READY <json>", "PEER <json>" when a peer's status
-// changes, "SESSION <json>" when a session's state changes, and "OK <command>" or
+// or name changes, "SESSION <json>" when a session's state changes, and "OK <command>" or
 // "ERROR <command> <text>" for every command. Commands on standard input:
 //   send <fingerprint> <path>   accept <id>   policy <askAlways|autoAcceptTrusted|rejectAll>
 //   pair <fingerprint>   alias <name>   quit
@@ -164,9 +164,11 @@ private:
     void onPeers(const QList<DiscoveredPeer>& peers)
     {
         for (const DiscoveredPeer& p : peers) {
-            if (statuses_.value(p.key()) == memberName(p.status()))
+            // A line for every change of status or of the name the peer goes by.
+            const QString shown = memberName(p.status()) + QLatin1Char(' ') + p.device().alias();
+            if (statuses_.value(p.key()) == shown)
                 continue;
-            statuses_.insert(p.key(), memberName(p.status()));
+            statuses_.insert(p.key(), shown);
             Json j = Json::object();
             j["fingerprint"] = s(p.device().fingerprint());
             j["alias"] = s(p.device().alias());

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -216,6 +217,20 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
     EXPECT_EQ(QCryptographicHash::hash(landedFile.readAll(), QCryptographicHash::Sha256),
               QCryptographicHash::hash(first, QCryptographicHash::Sha256));
 
+    // B takes a new name. A first meets it in B's new announcement (a fresh record is checked
+    // before it is trusted), then in the descriptor B presents in its handshakes.
+    EXPECT_EQ(b.command(QStringLiteral("alias Living room")), QStringLiteral("OK alias"));
+    auto renamedAs = [&](const std::string& status) {
+        return [&fpB, status](const Json& j) {
+            return j.value("fingerprint", "") == fpB && j.value("alias", "") == "Living room"
+                   && j.value("status", "") == status;
+        };
+    };
+    EXPECT_TRUE(a.waitFor(QStringLiteral("PEER"), renamedAs("checking"), std::chrono::seconds(15))) << a.log().toStdString();
+    EXPECT_TRUE(a.waitFor(QStringLiteral("PEER"), renamedAs("reachable"), std::chrono::seconds(15))) << a.log().toStdString();
+    // B's own browsing started again with it: B finds A once more.
+    ASSERT_TRUE(b.waitFor(QStringLiteral("PEER"), peerIs(fpA, "reachable"), std::chrono::seconds(15))) << b.log().toStdString();
+
     // B pairs with A and accepts paired devices: the next file arrives without a question.
     EXPECT_EQ(b.command(QStringLiteral("pair %1").arg(QString::fromStdString(fpA))), QStringLiteral("OK pair"));
     EXPECT_EQ(b.command(QStringLiteral("policy autoAcceptTrusted")), QStringLiteral("OK policy"));
@@ -223,15 +238,31 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
     const QString secondPath = writeFile(a.home() + QStringLiteral("/photo.jpg"), second);
     EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), secondPath)).startsWith(QStringLiteral("OK send")));
     // Nobody answers on B: an offer that waited for a decision would not end for 60 s.
-    ASSERT_TRUE(b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"), std::chrono::seconds(15)))
-        << b.log().toStdString();
+    const auto receivedSecond = b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"), std::chrono::seconds(15));
+    ASSERT_TRUE(receivedSecond) << b.log().toStdString();
     QFile secondFile(QDir(b.home() + QStringLiteral("/Downloads")).canonicalPath() + QStringLiteral("/photo.jpg"));
     ASSERT_TRUE(secondFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(secondFile.readAll(), second);
 
-    // Both stop within their bound.
-    EXPECT_EQ(a.command(QStringLiteral("quit"), std::chrono::seconds(10)), QStringLiteral("OK quit complete"));
+    // B stops as soon as the file is in: the shutdown, bounded, lets the engine's last writes
+    // finish. A stops once its side has completed too.
     EXPECT_EQ(b.command(QStringLiteral("quit"), std::chrono::seconds(10)), QStringLiteral("OK quit complete"));
-    EXPECT_TRUE(a.finished(std::chrono::seconds(5)));
     EXPECT_TRUE(b.finished(std::chrono::seconds(5))) << b.log().toStdString();
+    ASSERT_TRUE(a.waitFor(QStringLiteral("SESSION"), sessionIs("send", "completed"))) << a.log().toStdString();
+    EXPECT_EQ(a.command(QStringLiteral("quit"), std::chrono::seconds(10)), QStringLiteral("OK quit complete"));
+    EXPECT_TRUE(a.finished(std::chrono::seconds(5)));
+
+    // What B's engine last wrote reached the disk before its process ended: its history holds
+    // both received transfers as completed.
+    QFile history(QString::fromStdString(readyB->value("received", "")) + QStringLiteral("/.history.json"));
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly)) << history.fileName().toStdString();
+    const Json stored = Json::parse(history.readAll().toStdString(), nullptr, false);
+    ASSERT_TRUE(stored.is_array());
+    for (const std::string& id : {offered->value("id", ""), receivedSecond->value("id", "")}) {
+        const bool kept = std::any_of(stored.begin(), stored.end(), [&](const Json& item) {
+            return item.value("id", "") == id && item.value("direction", "") == "receive"
+                   && item.value("state", "") == "completed";
+        });
+        EXPECT_TRUE(kept) << id;
+    }
 }
