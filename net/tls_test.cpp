@@ -163,6 +163,24 @@ TEST(ConnectUnauthenticatedTls, NegotiatesTls13AndAcceptsTheSelfSignedCertificat
     EXPECT_EQ(certificateSha256(socket->peerCertificate().toDer()), server.certificateHash());
 }
 
+TEST(ConnectUnauthenticatedTls, AcceptsAnExpiredCertificate)
+{
+    // Valid from 1999-12-31 to 2009-12-28: long expired, and still accepted, since the signed
+    // hello, not the dates, proves the certificate.
+    const TlsServerIdentity expired =
+        TlsServerIdentity::generate(QDateTime(QDate(2000, 1, 1), QTime(0, 0), QTimeZone::utc()));
+    ASSERT_LT(QSslCertificate(expired.certificateDer(), QSsl::Der).expiryDate(), QDateTime::currentDateTimeUtc());
+    QSslServer server;
+    server.setSslConfiguration(expired.serverContext());
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    std::vector<SocketPtr> accepted;
+    onEachConnection(server, [&](QSslSocket* socket) { accepted.emplace_back(socket); });
+
+    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", server.serverPort(), ms(2000)));
+    EXPECT_TRUE(socket->isEncrypted());
+    EXPECT_EQ(certificateSha256(socket->peerCertificate().toDer()), expired.certificateHash());
+}
+
 TEST(ConnectUnauthenticatedTls, RefusesAServerLimitedToTls12)
 {
     ScriptedTlsServer server([](QSslSocket*, WireReader&, QString) -> QCoro::Task<void> { co_return; },
