@@ -210,6 +210,30 @@ QString requireFolder(const std::function<std::optional<QString>()>& given,
     return *folder;
 }
 
+// Whether `text` is written as an IP address: four decimal parts of 0 to 255, or an IPv6
+// address. QHostAddress alone would also take "42", "10.1" or "0x10", which are names.
+bool readsAsAddress(const QString& text)
+{
+    if (text.contains(u':')) {
+        QHostAddress address;
+        return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;
+    }
+    const QStringList parts = text.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return false;
+        }
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString defaultAlias(const QString& hostName)
@@ -222,8 +246,7 @@ QString defaultAlias(const QString& hostName)
     name = name.trimmed();
     if (name.isEmpty() || name == QStringLiteral("localhost"))
         return fallbackAlias;
-    QHostAddress address;
-    if (address.setAddress(name))
+    if (readsAsAddress(name))
         return fallbackAlias;
     return name;
 }

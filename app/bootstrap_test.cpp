@@ -143,6 +143,12 @@ TEST(DefaultAlias, FollowsTheHostName)
         {QStringLiteral("192.168.1.20"), QStringLiteral("Windows PC")},
         {QStringLiteral("fe80::1"), QStringLiteral("Windows PC")},
         {QStringLiteral("2001:db8::5"), QStringLiteral("Windows PC")},
+        {QStringLiteral("::ffff:10.0.0.1"), QStringLiteral("Windows PC")},
+        // Names that only a lax address parser would take for addresses.
+        {QStringLiteral("42"), QStringLiteral("42")},
+        {QStringLiteral("10.1"), QStringLiteral("10.1")},
+        {QStringLiteral("0x10"), QStringLiteral("0x10")},
+        {QStringLiteral("10.0.0.300"), QStringLiteral("10.0.0.300")},
     };
     for (const auto& [host, alias] : cases)
         EXPECT_EQ(defaultAlias(host), alias) << host.toStdString();
