@@ -378,7 +378,12 @@ TEST_F(BootstrapTest, AChangedAliasReachesNewHandshakesAndTheAnnouncement)
 TEST_F(BootstrapTest, AFailureAfterDiscoveryStartedStopsEverythingItStarted)
 {
     Device d;
-    BootstrapOptions o = d.options();
+    auto secrets = std::make_shared<InMemorySecretStore>();
+    const QString paired = QString(64, QLatin1Char('e'));
+    runTask(SecretTrustStore(secrets).save(
+        {TrustedDevice(paired, QByteArray(32, 'k'), QStringLiteral("Laptop"), DevicePlatform::macos,
+                       QDateTime::currentDateTimeUtc())}));
+    BootstrapOptions o = d.options(secrets);
     QPointer<DiscoveryService> discovery;
     QList<DiscoveryPhase> phases;
     o.discoveryStarted = [&](DiscoveryService& started) {
@@ -393,6 +398,8 @@ TEST_F(BootstrapTest, AFailureAfterDiscoveryStartedStopsEverythingItStarted)
     EXPECT_EQ(c->identityError(), QStringLiteral("controller could not be made"));
     EXPECT_FALSE(c->hasDiscovery());
     EXPECT_FALSE(c->hasEngine());
+    // The trust list loaded before the failure stays with the controller.
+    EXPECT_TRUE(c->pairing().isTrusted(paired));
     ASSERT_FALSE(phases.isEmpty());
     EXPECT_EQ(phases.last(), DiscoveryPhase::idle); // stopped: no announcement left behind
     ASSERT_TRUE(waitUntil([&] { return discovery.isNull(); }, std::chrono::seconds(2)));
