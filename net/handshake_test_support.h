@@ -101,6 +101,9 @@ public:
         onEachConnection(server_, [this](QSslSocket* socket) { run(socket); });
     }
 
+    // Scripts still running get a moment to see their client gone, so none is left suspended.
+    ~ScriptedTlsServer() { waitUntil([this] { return *finished_ == connections_; }, std::chrono::seconds(2)); }
+
     int port() const { return server_.serverPort(); }
     const QString& certificateHash() const { return tls_.certificateHash(); }
     int connections() const { return connections_; }
