@@ -60,8 +60,13 @@ QCoro::Task<void> ensureKeyringOpen(std::chrono::milliseconds timeout)
     auto* watcher = new QDBusPendingCallWatcher(
         QDBusConnection::sessionBus().asyncCall(call, int(timeout.count())));
     QPointer<QDBusPendingCallWatcher> guard(watcher);
-    auto finished = qCoro(watcher, &QDBusPendingCallWatcher::finished, timeout);
-    const bool answered = watcher->isFinished() || (co_await std::move(finished)).has_value();
+    // The wait is armed only when the answer is still to come: a wait nobody resumes would
+    // stay behind until its time-out.
+    bool answered = watcher->isFinished();
+    if (!answered) {
+        auto finished = qCoro(watcher, &QDBusPendingCallWatcher::finished, timeout);
+        answered = (co_await std::move(finished)).has_value();
+    }
     if (!guard)
         throw SecretStoreException(QStringLiteral("The secret store did not answer in time."));
     const QDBusMessage reply = guard->reply();
