@@ -55,15 +55,14 @@ AppController::AppController(AppControllerOptions o, QObject* parent)
     : QObject(parent), discovery_(std::move(o.discovery)), transfers_(std::move(o.transfers)),
       settingsStore_(std::move(o.settingsStore)), pairing_(std::move(o.pairing)),
       favoritesStore_(std::move(o.favoritesStore)), localAddresses_(std::move(o.localAddresses)),
-      favorites_(std::move(o.initialFavorites)), updateDevice_(std::move(o.updateDevice)),
-      self_(std::move(o.self)), identityError_(std::move(o.identityError)),
-      retryIdentity_(std::move(o.retryIdentity)), shutdown_(std::move(o.shutdown)),
-      receivedDirectory_(std::move(o.receivedDirectory)), applyPolicy_(std::move(o.applyPolicy)),
-      clearHistory_(std::move(o.clearHistory)), controlPort_(o.controlPort),
+      favorites_(std::move(o.initialFavorites)), updateDevice_(std::move(o.updateDevice)), self_(std::move(o.self)),
+      identityError_(std::move(o.identityError)), retryIdentity_(std::move(o.retryIdentity)),
+      shutdown_(std::move(o.shutdown)), receivedDirectory_(std::move(o.receivedDirectory)),
+      applyPolicy_(std::move(o.applyPolicy)), clearHistory_(std::move(o.clearHistory)), controlPort_(o.controlPort),
       downloadsDirectory_(std::move(o.downloadsDirectory)), folderPicker_(std::move(o.folderPicker)),
       applySaveFolder_(std::move(o.applySaveFolder)), saveDirectory_(std::move(o.saveDirectory)),
-      themeMode_(o.initial.themeMode()), locale_(o.initial.locale()),
-      approvalPolicy_(o.initial.approvalPolicy()), animations_(o.initial.animations())
+      themeMode_(o.initial.themeMode()), locale_(o.initial.locale()), approvalPolicy_(o.initial.approvalPolicy()),
+      animations_(o.initial.animations())
 {
     if (!discovery_)
         discovery_ = std::make_shared<UnavailableDiscoveryService>();
@@ -152,8 +151,8 @@ QCoro::Task<void> AppController::setDeviceAlias(QString name)
     if (alias == self_->device().alias())
         co_return;
     const DeviceDescriptor& current = self_->device();
-    const DeviceDescriptor next(current.id(), alias, current.platform(), current.fingerprint(),
-                                current.capabilities(), current.version());
+    const DeviceDescriptor next(current.id(), alias, current.platform(), current.fingerprint(), current.capabilities(),
+                                current.version());
     QPointer<AppController> alive(this);
     // The services and the store stay alive through the awaits even if the screen that asked
     // disposes the controller meanwhile.

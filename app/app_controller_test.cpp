@@ -19,9 +19,9 @@ namespace {
 DeviceDescriptor device(char digit, const QString& alias = QStringLiteral("Device"))
 {
     const QString fingerprint = QString(64, QLatin1Char(digit));
-    return DeviceDescriptor(fingerprint.left(32), alias, DevicePlatform::windows, fingerprint,
-                            CapabilitySet{Capability::pairing, Capability::lanTransfer, Capability::resume,
-                                          Capability::folderTransfer});
+    return DeviceDescriptor(
+        fingerprint.left(32), alias, DevicePlatform::windows, fingerprint,
+        CapabilitySet{Capability::pairing, Capability::lanTransfer, Capability::resume, Capability::folderTransfer});
 }
 
 DiscoveredPeer peer(char digit, const QString& address = QStringLiteral("10.0.0.2"), int port = 4000)
@@ -339,7 +339,7 @@ TEST(AppController, BuiltWithNothingWorksWithInertServices)
     runTask(c.discovery().refresh());
     c.setThemeMode(ThemeMode::light);
     runTask(c.chooseSaveFolder()); // no picker: nothing
-    runTask(c.pair(peer('b'))); // trusted in memory, kept nowhere
+    runTask(c.pair(peer('b')));    // trusted in memory, kept nowhere
     EXPECT_TRUE(c.isTrusted(peer('b')));
     EXPECT_TRUE(runTask(c.shutdownWithin(std::chrono::milliseconds(10))));
 }

@@ -136,8 +136,11 @@ public:
                 // Work handed to worker threads must end too before the process may.
                 const int workers = QThreadPool::globalInstance()->activeThreadCount();
                 const bool idle = QThreadPool::globalInstance()->waitForDone(5000);
-                say(QStringLiteral("WORKERS %1 %2").arg(workers).arg(idle ? QStringLiteral("done") : QStringLiteral("stuck")));
-                say(QStringLiteral("OK quit %1").arg(complete ? QStringLiteral("complete") : QStringLiteral("incomplete")));
+                say(QStringLiteral("WORKERS %1 %2")
+                        .arg(workers)
+                        .arg(idle ? QStringLiteral("done") : QStringLiteral("stuck")));
+                say(QStringLiteral("OK quit %1")
+                        .arg(complete ? QStringLiteral("complete") : QStringLiteral("incomplete")));
                 // The private keyring's bus runner can hold the process at its static
                 // destruction; everything of ours has stopped by now.
                 std::_Exit(0);

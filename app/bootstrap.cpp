@@ -84,7 +84,9 @@ const QString fallbackAlias = QStringLiteral("Windows PC");
 class IdentityTimeout final : public TimeoutException {
 public:
     explicit IdentityTimeout(std::chrono::milliseconds limit)
-        : TimeoutException(QStringLiteral("Timed out after %1 s").arg(double(limit.count()) / 1000.0)) {}
+        : TimeoutException(QStringLiteral("Timed out after %1 s").arg(double(limit.count()) / 1000.0))
+    {
+    }
 };
 
 // Waits for `load` at most `limit`.
@@ -187,9 +189,8 @@ std::optional<QString> standardFolder(QStandardPaths::StandardLocation location)
 std::optional<QString> resolvedDownloads(const BootstrapOptions& options)
 {
     try {
-        const std::optional<QString> folder = options.downloadsFolder
-                                                  ? options.downloadsFolder()
-                                                  : standardFolder(QStandardPaths::DownloadLocation);
+        const std::optional<QString> folder =
+            options.downloadsFolder ? options.downloadsFolder() : standardFolder(QStandardPaths::DownloadLocation);
         if (!folder || folder->isEmpty())
             return std::nullopt;
         const QString resolved = QFileInfo(*folder).canonicalFilePath();
@@ -201,8 +202,8 @@ std::optional<QString> resolvedDownloads(const BootstrapOptions& options)
     }
 }
 
-QString requireFolder(const std::function<std::optional<QString>()>& given,
-                      QStandardPaths::StandardLocation location, const char* what)
+QString requireFolder(const std::function<std::optional<QString>()>& given, QStandardPaths::StandardLocation location,
+                      const char* what)
 {
     const std::optional<QString> folder = given ? given() : standardFolder(location);
     if (!folder || folder->isEmpty())
@@ -338,11 +339,11 @@ QCoro::Task<std::unique_ptr<AppController>> bootstrap(std::function<void()> retr
     }
     if (alias.isEmpty())
         alias = options.hostName ? defaultAlias(options.hostName()) : defaultAlias();
-    const DeviceDescriptor self(DeviceDescriptor::idFromFingerprint(identity->fingerprint()), alias,
-                                DevicePlatform::windows, identity->fingerprint(),
-                                CapabilitySet{Capability::pairing, Capability::lanTransfer, Capability::resume,
-                                              Capability::folderTransfer},
-                                ProtocolVersion::current());
+    const DeviceDescriptor self(
+        DeviceDescriptor::idFromFingerprint(identity->fingerprint()), alias, DevicePlatform::windows,
+        identity->fingerprint(),
+        CapabilitySet{Capability::pairing, Capability::lanTransfer, Capability::resume, Capability::folderTransfer},
+        ProtocolVersion::current());
     running->current = self;
 
     // 9. Folders (made when first used).
@@ -361,8 +362,8 @@ QCoro::Task<std::unique_ptr<AppController>> bootstrap(std::function<void()> retr
             return p && p->isTrusted(fingerprint);
         },
         settings.approvalPolicy());
-    running->engine = std::make_shared<P3TransferEngine>(running->approvals, *identity, outgoingDirectory,
-                                                         receivedDirectory, self);
+    running->engine =
+        std::make_shared<P3TransferEngine>(running->approvals, *identity, outgoingDirectory, receivedDirectory, self);
     if (options.configureEngine)
         options.configureEngine(*running->engine);
     co_await running->engine->loadHistory();
@@ -405,12 +406,12 @@ QCoro::Task<std::unique_ptr<AppController>> bootstrap(std::function<void()> retr
 
         running->discovery = std::make_shared<MdnsDiscoveryService>(self, port, self.id(), options.discovery);
         QPointer<P3TransferEngine> engine = running->engine.get();
-        running->peersSubscription = QObject::connect(
-            running->discovery.get(), &DiscoveryService::peers, running->engine.get(),
-            [engine](const QList<DiscoveredPeer>& peers) {
-                if (engine)
-                    engine->updateKnownPeers(peers);
-            });
+        running->peersSubscription =
+            QObject::connect(running->discovery.get(), &DiscoveryService::peers, running->engine.get(),
+                             [engine](const QList<DiscoveredPeer>& peers) {
+                                 if (engine)
+                                     engine->updateKnownPeers(peers);
+                             });
         running->discovery->pin(favorites);
         startInBackground(running->discovery);
         if (options.discoveryStarted)

@@ -166,7 +166,7 @@ TEST_F(KeyringBootstrapTest, TwoStartsInARowAreTheSameDevice)
     EXPECT_EQ(self.platform(), DevicePlatform::windows);
     EXPECT_EQ(self.id(), self.fingerprint().left(32));
     EXPECT_EQ(self.capabilities().values(), (QList<Capability>{Capability::pairing, Capability::lanTransfer,
-                                                              Capability::resume, Capability::folderTransfer}));
+                                                               Capability::resume, Capability::folderTransfer}));
     EXPECT_EQ(first->self()->publicKey().size(), 32);
     EXPECT_EQ(sha256Hex(first->self()->publicKey()), self.fingerprint());
     EXPECT_TRUE(first->hasEngine());
@@ -228,7 +228,8 @@ TEST_F(BootstrapTest, AnIdentityThatLoadsLateRestartsTheStartUpOnce)
     auto failed = runTask(bootstrap([&] { ++retries; }, o));
     EXPECT_FALSE(failed->self());
     ASSERT_TRUE(failed->identityError());
-    EXPECT_TRUE(failed->identityError()->contains(QStringLiteral("Timed out"))) << failed->identityError()->toStdString();
+    EXPECT_TRUE(failed->identityError()->contains(QStringLiteral("Timed out")))
+        << failed->identityError()->toStdString();
     EXPECT_EQ(retries, 0);
 
     secrets->released = true;
@@ -380,9 +381,8 @@ TEST_F(BootstrapTest, AFailureAfterDiscoveryStartedStopsEverythingItStarted)
     Device d;
     auto secrets = std::make_shared<InMemorySecretStore>();
     const QString paired = QString(64, QLatin1Char('e'));
-    runTask(SecretTrustStore(secrets).save(
-        {TrustedDevice(paired, QByteArray(32, 'k'), QStringLiteral("Laptop"), DevicePlatform::macos,
-                       QDateTime::currentDateTimeUtc())}));
+    runTask(SecretTrustStore(secrets).save({TrustedDevice(paired, QByteArray(32, 'k'), QStringLiteral("Laptop"),
+                                                          DevicePlatform::macos, QDateTime::currentDateTimeUtc())}));
     BootstrapOptions o = d.options(secrets);
     QPointer<DiscoveryService> discovery;
     QList<DiscoveryPhase> phases;

@@ -64,10 +64,7 @@ public:
 
     QString home() const { return dir_.path() + QStringLiteral("/home"); }
 
-    void send(const QString& line)
-    {
-        process_.write((line + QLatin1Char('\n')).toUtf8());
-    }
+    void send(const QString& line) { process_.write((line + QLatin1Char('\n')).toUtf8()); }
 
     // The first line from `from` on that starts with `word` and satisfies `match`; none when
     // it does not come within `timeout`.
@@ -75,23 +72,25 @@ public:
                                 std::chrono::milliseconds timeout = std::chrono::seconds(20))
     {
         std::optional<Json> found;
-        waitUntil([&] {
-            for (; seen_ < lines_.size(); ++seen_) {
-                const QString& line = lines_[seen_];
-                if (!line.startsWith(word + QLatin1Char(' ')) && line != word)
-                    continue;
-                const QString rest = line.mid(word.size() + 1);
-                Json value = Json::parse(rest.toStdString(), nullptr, false);
-                if (value.is_discarded())
-                    value = rest.toStdString();
-                if (match(value)) {
-                    found = value;
-                    ++seen_;
-                    return true;
+        waitUntil(
+            [&] {
+                for (; seen_ < lines_.size(); ++seen_) {
+                    const QString& line = lines_[seen_];
+                    if (!line.startsWith(word + QLatin1Char(' ')) && line != word)
+                        continue;
+                    const QString rest = line.mid(word.size() + 1);
+                    Json value = Json::parse(rest.toStdString(), nullptr, false);
+                    if (value.is_discarded())
+                        value = rest.toStdString();
+                    if (match(value)) {
+                        found = value;
+                        ++seen_;
+                        return true;
+                    }
                 }
-            }
-            return process_.state() == QProcess::NotRunning;
-        }, timeout);
+                return process_.state() == QProcess::NotRunning;
+            },
+            timeout);
         return found;
     }
 
@@ -102,19 +101,26 @@ public:
         send(line);
         const QString verb = line.section(u' ', 0, 0);
         QString answer;
-        waitUntil([&] {
-            for (qsizetype i = from; i < lines_.size(); ++i) {
-                if (lines_[i].startsWith(QStringLiteral("OK ") + verb) || lines_[i].startsWith(QStringLiteral("ERROR ") + verb)) {
-                    answer = lines_[i];
-                    return true;
+        waitUntil(
+            [&] {
+                for (qsizetype i = from; i < lines_.size(); ++i) {
+                    if (lines_[i].startsWith(QStringLiteral("OK ") + verb)
+                        || lines_[i].startsWith(QStringLiteral("ERROR ") + verb)) {
+                        answer = lines_[i];
+                        return true;
+                    }
                 }
-            }
-            return process_.state() == QProcess::NotRunning;
-        }, timeout);
+                return process_.state() == QProcess::NotRunning;
+            },
+            timeout);
         return answer;
     }
 
-    QString log() const { return name_ + QStringLiteral(":\n  ") + lines_.join(QStringLiteral("\n  ")) + QStringLiteral("\n") + QString::fromUtf8(process_.readAllStandardError()).right(2000); }
+    QString log() const
+    {
+        return name_ + QStringLiteral(":\n  ") + lines_.join(QStringLiteral("\n  ")) + QStringLiteral("\n")
+               + QString::fromUtf8(process_.readAllStandardError()).right(2000);
+    }
     bool finished(std::chrono::milliseconds timeout)
     {
         return waitUntil([&] { return process_.state() == QProcess::NotRunning; }, timeout);
@@ -173,12 +179,14 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
         ASSERT_TRUE(taken.listen(QHostAddress::Any, 53319)) << taken.errorString().toStdString();
     }
     DeviceProcess b(hosts->b(), QStringLiteral("B"));
-    const auto readyB = b.waitFor(QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
+    const auto readyB = b.waitFor(
+        QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
     ASSERT_TRUE(readyB) << b.log().toStdString();
     ASSERT_EQ(readyB->value("identityError", ""), "") << b.log().toStdString();
 
     DeviceProcess a(hosts->a(), QStringLiteral("A"));
-    const auto readyA = a.waitFor(QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
+    const auto readyA = a.waitFor(
+        QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
     ASSERT_TRUE(readyA) << a.log().toStdString();
     ASSERT_EQ(readyA->value("identityError", ""), "") << a.log().toStdString();
     EXPECT_NE(readyB->value("port", 0), 53319);
@@ -195,21 +203,25 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
     ASSERT_TRUE(seenByA) << a.log().toStdString();
     EXPECT_EQ(seenByA->value("address", ""), hosts->b().address.toStdString());
     EXPECT_EQ(seenByA->value("port", 0), readyB->value("port", -1));
-    ASSERT_TRUE(b.waitFor(QStringLiteral("PEER"), peerIs(fpA, "reachable"), std::chrono::seconds(15))) << b.log().toStdString();
+    ASSERT_TRUE(b.waitFor(QStringLiteral("PEER"), peerIs(fpA, "reachable"), std::chrono::seconds(15)))
+        << b.log().toStdString();
     std::cout << "[ figure ] both reachable " << clock.elapsed() << " ms after the second start-up was ready\n";
 
     // A sends; B's user accepts through B's controller; the file lands verified in B's save
     // folder (the downloads folder: none was chosen).
     const QByteArray first = randomBytes(3 * 1024 * 1024 + 17, 1);
     const QString firstPath = writeFile(a.home() + QStringLiteral("/report.bin"), first);
-    EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), firstPath)).startsWith(QStringLiteral("OK send")));
+    EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), firstPath))
+                    .startsWith(QStringLiteral("OK send")));
     const auto offered = b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "pending"));
     ASSERT_TRUE(offered) << b.log().toStdString();
-    EXPECT_EQ(b.command(QStringLiteral("accept %1").arg(QString::fromStdString(offered->value("id", "")))), QStringLiteral("OK accept"));
+    EXPECT_EQ(b.command(QStringLiteral("accept %1").arg(QString::fromStdString(offered->value("id", "")))),
+              QStringLiteral("OK accept"));
     const auto received = b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"));
     ASSERT_TRUE(received) << b.log().toStdString();
     ASSERT_TRUE(a.waitFor(QStringLiteral("SESSION"), sessionIs("send", "completed"))) << a.log().toStdString();
-    const QString landed = QDir(b.home() + QStringLiteral("/Downloads")).canonicalPath() + QStringLiteral("/report.bin");
+    const QString landed =
+        QDir(b.home() + QStringLiteral("/Downloads")).canonicalPath() + QStringLiteral("/report.bin");
     ASSERT_EQ((*received)["saved"].size(), 1u);
     EXPECT_EQ((*received)["saved"][0].get<std::string>(), landed.toStdString());
     QFile landedFile(landed);
@@ -226,19 +238,24 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
                    && j.value("status", "") == status;
         };
     };
-    EXPECT_TRUE(a.waitFor(QStringLiteral("PEER"), renamedAs("checking"), std::chrono::seconds(15))) << a.log().toStdString();
-    EXPECT_TRUE(a.waitFor(QStringLiteral("PEER"), renamedAs("reachable"), std::chrono::seconds(15))) << a.log().toStdString();
+    EXPECT_TRUE(a.waitFor(QStringLiteral("PEER"), renamedAs("checking"), std::chrono::seconds(15)))
+        << a.log().toStdString();
+    EXPECT_TRUE(a.waitFor(QStringLiteral("PEER"), renamedAs("reachable"), std::chrono::seconds(15)))
+        << a.log().toStdString();
     // B's own browsing started again with it: B finds A once more.
-    ASSERT_TRUE(b.waitFor(QStringLiteral("PEER"), peerIs(fpA, "reachable"), std::chrono::seconds(15))) << b.log().toStdString();
+    ASSERT_TRUE(b.waitFor(QStringLiteral("PEER"), peerIs(fpA, "reachable"), std::chrono::seconds(15)))
+        << b.log().toStdString();
 
     // B pairs with A and accepts paired devices: the next file arrives without a question.
     EXPECT_EQ(b.command(QStringLiteral("pair %1").arg(QString::fromStdString(fpA))), QStringLiteral("OK pair"));
     EXPECT_EQ(b.command(QStringLiteral("policy autoAcceptTrusted")), QStringLiteral("OK policy"));
     const QByteArray second = randomBytes(200 * 1024, 2);
     const QString secondPath = writeFile(a.home() + QStringLiteral("/photo.jpg"), second);
-    EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), secondPath)).startsWith(QStringLiteral("OK send")));
+    EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), secondPath))
+                    .startsWith(QStringLiteral("OK send")));
     // Nobody answers on B: an offer that waited for a decision would not end for 60 s.
-    const auto receivedSecond = b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"), std::chrono::seconds(15));
+    const auto receivedSecond =
+        b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"), std::chrono::seconds(15));
     ASSERT_TRUE(receivedSecond) << b.log().toStdString();
     QFile secondFile(QDir(b.home() + QStringLiteral("/Downloads")).canonicalPath() + QStringLiteral("/photo.jpg"));
     ASSERT_TRUE(secondFile.open(QIODevice::ReadOnly));

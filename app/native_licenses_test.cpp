@@ -16,7 +16,7 @@ TEST(NativeLicenses, TheSmbLibraryComesFirstWithTheFullGplText)
     });
     registerNativeLicenses();
     registerNativeLicenses(); // adds nothing more
-    EXPECT_EQ(runs, 0); // nothing is produced before the list is read
+    EXPECT_EQ(runs, 0);       // nothing is produced before the list is read
 
     const QList<LicenseEntry> entries = LicenseRegistry::licenses();
     EXPECT_EQ(runs, 1);
@@ -33,7 +33,8 @@ TEST(NativeLicenses, TheSmbLibraryComesFirstWithTheFullGplText)
     QFile gpl(QStringLiteral(TANDELO_SOURCE_DIR "/assets/licenses/GPL-3.txt"));
     ASSERT_TRUE(gpl.open(QIODevice::ReadOnly));
     EXPECT_TRUE(smb.text.endsWith(QString::fromUtf8(gpl.readAll())));
-    EXPECT_TRUE(smb.text.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007")));
+    EXPECT_TRUE(smb.text.contains(
+        QStringLiteral("GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007")));
 
     // Every notice carries a licence text, and reading again runs nothing again.
     for (const LicenseEntry& entry : entries)

@@ -18,12 +18,10 @@ public:
     // The defaults: no save folder, ask for every offer, animations on, dark theme, the
     // system's language, no chosen device name.
     AppSettings() = default;
-    AppSettings(std::optional<QString> saveFolder, ApprovalPolicy approvalPolicy, bool animations,
-                ThemeMode themeMode, std::optional<QString> locale,
-                std::optional<QString> deviceAlias)
-        : saveFolder_(std::move(saveFolder)), approvalPolicy_(approvalPolicy),
-          animations_(animations), themeMode_(themeMode), locale_(std::move(locale)),
-          deviceAlias_(std::move(deviceAlias))
+    AppSettings(std::optional<QString> saveFolder, ApprovalPolicy approvalPolicy, bool animations, ThemeMode themeMode,
+                std::optional<QString> locale, std::optional<QString> deviceAlias)
+        : saveFolder_(std::move(saveFolder)), approvalPolicy_(approvalPolicy), animations_(animations),
+          themeMode_(themeMode), locale_(std::move(locale)), deviceAlias_(std::move(deviceAlias))
     {
     }
 
@@ -42,12 +40,42 @@ public:
     const std::optional<QString>& locale() const { return locale_; }
     const std::optional<QString>& deviceAlias() const { return deviceAlias_; }
 
-    AppSettings withSaveFolder(std::optional<QString> v) const { auto c = *this; c.saveFolder_ = std::move(v); return c; }
-    AppSettings withApprovalPolicy(ApprovalPolicy v) const { auto c = *this; c.approvalPolicy_ = v; return c; }
-    AppSettings withAnimations(bool v) const { auto c = *this; c.animations_ = v; return c; }
-    AppSettings withThemeMode(ThemeMode v) const { auto c = *this; c.themeMode_ = v; return c; }
-    AppSettings withLocale(std::optional<QString> v) const { auto c = *this; c.locale_ = std::move(v); return c; }
-    AppSettings withDeviceAlias(std::optional<QString> v) const { auto c = *this; c.deviceAlias_ = std::move(v); return c; }
+    AppSettings withSaveFolder(std::optional<QString> v) const
+    {
+        auto c = *this;
+        c.saveFolder_ = std::move(v);
+        return c;
+    }
+    AppSettings withApprovalPolicy(ApprovalPolicy v) const
+    {
+        auto c = *this;
+        c.approvalPolicy_ = v;
+        return c;
+    }
+    AppSettings withAnimations(bool v) const
+    {
+        auto c = *this;
+        c.animations_ = v;
+        return c;
+    }
+    AppSettings withThemeMode(ThemeMode v) const
+    {
+        auto c = *this;
+        c.themeMode_ = v;
+        return c;
+    }
+    AppSettings withLocale(std::optional<QString> v) const
+    {
+        auto c = *this;
+        c.locale_ = std::move(v);
+        return c;
+    }
+    AppSettings withDeviceAlias(std::optional<QString> v) const
+    {
+        auto c = *this;
+        c.deviceAlias_ = std::move(v);
+        return c;
+    }
 
     bool operator==(const AppSettings&) const = default;
 

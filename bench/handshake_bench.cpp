@@ -26,8 +26,8 @@ constexpr qint64 concurrentRunMs = 3000;
 
 DeviceDescriptor descriptorOf(const LocalIdentity& identity, const char* alias)
 {
-    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias,
-                            DevicePlatform::windows, identity.fingerprint(), CapabilitySet{});
+    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias, DevicePlatform::windows,
+                            identity.fingerprint(), CapabilitySet{});
 }
 
 // A TLS 1.3 server that completes the handshake and nothing else.
@@ -146,8 +146,9 @@ int main(int argc, char** argv)
         SocketPtr socket = co_await connectUnauthenticatedTls("127.0.0.1", bare.port(), milliseconds(5000));
     };
     const Attempt signedHandshake = [&]() -> QCoro::Task<void> {
-        TransferConnection connection = co_await connectTransferPeer(
-            "127.0.0.1", controlPort, serverIdentity.fingerprint(), clientIdentity, clientDescriptor, milliseconds(5000));
+        TransferConnection connection =
+            co_await connectTransferPeer("127.0.0.1", controlPort, serverIdentity.fingerprint(), clientIdentity,
+                                         clientDescriptor, milliseconds(5000));
     };
     const Attempt probe = [&]() -> QCoro::Task<void> {
         co_await probePeer("127.0.0.1", controlPort, serverIdentity.fingerprint(), milliseconds(5000));

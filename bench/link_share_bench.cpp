@@ -82,8 +82,7 @@ Run download(const QString& url)
 {
     Run run;
     QProcess curl;
-    curl.start("curl", {"-s", "--noproxy", "*", "-o", "/dev/null", "-w",
-                        "%{size_download} %{speed_download}", url});
+    curl.start("curl", {"-s", "--noproxy", "*", "-o", "/dev/null", "-w", "%{size_download} %{speed_download}", url});
     spinUntil([&] {
         run.peakRssKiB = std::max(run.peakRssKiB, statusKiB("VmRSS:"));
         return curl.state() == QProcess::NotRunning;
@@ -108,21 +107,25 @@ public:
         if (!conf.open(QIODevice::WriteOnly))
             return false;
         const QString user = geteuid() == 0 ? "user root;\n" : "";
-        conf.write(QString(user +
-            "worker_processes 1;\n"
-            "daemon off;\n"
-            "pid %1/nginx.pid;\n"
-            "error_log %1/logs/error.log;\n"
-            "events { worker_connections 64; }\n"
-            "http {\n"
-            "  access_log off;\n"
-            "  sendfile on;\n"
-            "  tcp_nopush on;\n"
-            "  client_body_temp_path %1/body; proxy_temp_path %1/proxy;\n"
-            "  fastcgi_temp_path %1/fastcgi; uwsgi_temp_path %1/uwsgi; scgi_temp_path %1/scgi;\n"
-            "  types { application/octet-stream bin; }\n"
-            "  server { listen 127.0.0.1:%2; root %3; }\n"
-            "}\n").arg(prefix).arg(port).arg(root).toUtf8());
+        conf.write(QString(user
+                           + "worker_processes 1;\n"
+                             "daemon off;\n"
+                             "pid %1/nginx.pid;\n"
+                             "error_log %1/logs/error.log;\n"
+                             "events { worker_connections 64; }\n"
+                             "http {\n"
+                             "  access_log off;\n"
+                             "  sendfile on;\n"
+                             "  tcp_nopush on;\n"
+                             "  client_body_temp_path %1/body; proxy_temp_path %1/proxy;\n"
+                             "  fastcgi_temp_path %1/fastcgi; uwsgi_temp_path %1/uwsgi; scgi_temp_path %1/scgi;\n"
+                             "  types { application/octet-stream bin; }\n"
+                             "  server { listen 127.0.0.1:%2; root %3; }\n"
+                             "}\n")
+                       .arg(prefix)
+                       .arg(port)
+                       .arg(root)
+                       .toUtf8());
         conf.close();
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
         process_.start("nginx", {"-p", prefix, "-c", prefix + "/nginx.conf"});
@@ -191,8 +194,8 @@ QCoro::Task<int> bench(qint64 size, int rounds)
             std::fprintf(stderr, "short download: nginx %lld, link share %lld\n", n.bytes, l.bytes);
             co_return 1;
         }
-        std::printf("round %d: nginx %.2f GB/s, link share %.2f GB/s\n", i + 1,
-                    n.bytesPerSecond / 1e9, l.bytesPerSecond / 1e9);
+        std::printf("round %d: nginx %.2f GB/s, link share %.2f GB/s\n", i + 1, n.bytesPerSecond / 1e9,
+                    l.bytesPerSecond / 1e9);
         theirsAll.push_back(n.bytesPerSecond);
         oursAll.push_back(l.bytesPerSecond);
         peak = std::max(peak, l.peakRssKiB);
@@ -207,11 +210,10 @@ QCoro::Task<int> bench(qint64 size, int rounds)
     std::printf("\nfile: %lld MiB, %d rounds, median (best)\n", size >> 20, rounds);
     std::printf("baseline nginx (sendfile):  %.2f GB/s (%.2f)\n", theirMedian / 1e9,
                 *std::max_element(theirsAll.begin(), theirsAll.end()) / 1e9);
-    std::printf("link share:                 %.2f GB/s (%.2f)  %.2f of nginx; target 0.70\n",
-                ourMedian / 1e9, *std::max_element(oursAll.begin(), oursAll.end()) / 1e9,
-                ourMedian / theirMedian);
-    std::printf("server peak RSS while serving: %.1f MiB (before serving %.1f MiB; target < 64)\n",
-                peak / 1024.0, rssBefore / 1024.0);
+    std::printf("link share:                 %.2f GB/s (%.2f)  %.2f of nginx; target 0.70\n", ourMedian / 1e9,
+                *std::max_element(oursAll.begin(), oursAll.end()) / 1e9, ourMedian / theirMedian);
+    std::printf("server peak RSS while serving: %.1f MiB (before serving %.1f MiB; target < 64)\n", peak / 1024.0,
+                rssBefore / 1024.0);
     std::printf("process high-water mark (VmHWM, includes writing the test file): %.1f MiB\n",
                 statusKiB("VmHWM:") / 1024.0);
     co_return 0;

@@ -167,7 +167,8 @@ int main(int argc, char** argv)
     }
     const std::vector<double> keyring = startTimes([] { return std::make_shared<SecureStorageSecretStore>(); });
     const std::vector<double> memory = startTimes([] { return std::make_shared<InMemorySecretStore>(); });
-    std::printf("start to ready controller, median of %zu starts: %.1f ms (gnome-keyring); baseline, secrets in memory: %.1f ms\n",
+    std::printf("start to ready controller, median of %zu starts: %.1f ms (gnome-keyring); baseline, secrets in "
+                "memory: %.1f ms\n",
                 keyring.size(), median(keyring), median(memory));
 
     if (!hosts)
@@ -177,7 +178,8 @@ int main(int argc, char** argv)
     clock.start();
     Child b;
     b.start(hosts->b(), dir.path() + QStringLiteral("/b"), &clock);
-    if (!spin([&] { return b.at([](const QString& l) { return l.startsWith(QStringLiteral("READY")); }).has_value(); }, 30000)) {
+    if (!spin([&] { return b.at([](const QString& l) { return l.startsWith(QStringLiteral("READY")); }).has_value(); },
+              30000)) {
         std::printf("B did not start\n");
         return 1;
     }
@@ -203,7 +205,8 @@ int main(int argc, char** argv)
         a.stop();
     }
     b.stop();
-    std::printf("start of A to A reachable on B, median of %zu: %.0f ms; baseline, A's record first seen on B: %.0f ms\n",
-                reachable.size(), median(reachable), median(record));
+    std::printf(
+        "start of A to A reachable on B, median of %zu: %.0f ms; baseline, A's record first seen on B: %.0f ms\n",
+        reachable.size(), median(reachable), median(record));
     return 0;
 }

@@ -52,7 +52,7 @@ void say(const QString& line)
 
 long peakKiB()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -95,9 +95,10 @@ int receiverRole(const QStringList& args)
     const int expect = argument(args, QStringLiteral("--expect"), QStringLiteral("1")).toInt();
     const LocalIdentity identity = freshIdentity();
     const DeviceDescriptor self = descriptorOf(identity, QStringLiteral("Receiver"));
-    auto approvals = std::make_shared<ApprovalController>([](const QString&) { return true; },
-                                                          ApprovalPolicy::autoAcceptTrusted);
-    P3TransferEngine engine(approvals, identity, folder + QStringLiteral("/outgoing"), folder + QStringLiteral("/received"), self);
+    auto approvals =
+        std::make_shared<ApprovalController>([](const QString&) { return true; }, ApprovalPolicy::autoAcceptTrusted);
+    P3TransferEngine engine(approvals, identity, folder + QStringLiteral("/outgoing"),
+                            folder + QStringLiteral("/received"), self);
     engine.saveDirectory = folder + QStringLiteral("/save");
     ControlServer server([self] { return self; }, identity, engine.handler());
     int completed = 0;
@@ -134,11 +135,13 @@ int senderRole(const QStringList& args)
     const QByteArray key = QByteArray::fromHex(argument(args, QStringLiteral("--to-key")).toLatin1());
     const LocalIdentity identity = freshIdentity();
     const DeviceDescriptor self = descriptorOf(identity, QStringLiteral("Sender"));
-    auto approvals = std::make_shared<ApprovalController>([](const QString&) { return true; }, ApprovalPolicy::askAlways);
-    P3TransferEngine engine(approvals, identity, folder + QStringLiteral("/outgoing"), folder + QStringLiteral("/received"), self);
+    auto approvals =
+        std::make_shared<ApprovalController>([](const QString&) { return true; }, ApprovalPolicy::askAlways);
+    P3TransferEngine engine(approvals, identity, folder + QStringLiteral("/outgoing"),
+                            folder + QStringLiteral("/received"), self);
     const QString fingerprint = sha256Hex(key);
-    const DeviceDescriptor receiver(fingerprint.left(32), QStringLiteral("Receiver"), DevicePlatform::windows, fingerprint,
-                                    CapabilitySet{Capability::lanTransfer});
+    const DeviceDescriptor receiver(fingerprint.left(32), QStringLiteral("Receiver"), DevicePlatform::windows,
+                                    fingerprint, CapabilitySet{Capability::lanTransfer});
     const DiscoveredPeer peer(QStringLiteral("bench"), receiver, QStringLiteral("127.0.0.1"),
                               argument(args, QStringLiteral("--to-port")).toInt(), QDateTime::currentDateTime(),
                               PeerStatus::reachable, key);
@@ -155,8 +158,8 @@ int senderRole(const QStringList& args)
                     say(QStringLiteral("RSS %1").arg(peakKiB()));
                     qApp->exit(0);
                 });
-            } else if (s.state() == TransferState::failed || s.state() == TransferState::paused ||
-                       s.state() == TransferState::rejected) {
+            } else if (s.state() == TransferState::failed || s.state() == TransferState::paused
+                       || s.state() == TransferState::rejected) {
                 say(QStringLiteral("FAILED %1").arg(s.error().value_or(memberName(s.state()))));
                 qApp->exit(1);
             }
@@ -228,7 +231,8 @@ int tlsClientRole(const QStringList& args)
         qApp->exit(0);
     });
     QObject::connect(&socket, &QSslSocket::sslErrors, &socket, [&] { socket.ignoreSslErrors(); });
-    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(argument(args, QStringLiteral("--port")).toInt()));
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"),
+                                  quint16(argument(args, QStringLiteral("--port")).toInt()));
     return qApp->exec();
 }
 
@@ -279,8 +283,8 @@ struct Side {
 };
 
 struct EngineRun {
-    double endToEnd = 0;  // seconds
-    double transfer = 0;  // seconds
+    double endToEnd = 0; // seconds
+    double transfer = 0; // seconds
     long senderKiB = 0;
     long receiverKiB = 0;
 };
@@ -318,11 +322,12 @@ struct BaselineRun {
 BaselineRun baselineRun(qint64 bytes)
 {
     Side server;
-    server.start({QStringLiteral("--role"), QStringLiteral("tls-server"), QStringLiteral("--bytes"), QString::number(bytes)});
+    server.start(
+        {QStringLiteral("--role"), QStringLiteral("tls-server"), QStringLiteral("--bytes"), QString::number(bytes)});
     const QStringList ready = server.wait(QStringLiteral("READY"));
     Side client;
-    client.start({QStringLiteral("--role"), QStringLiteral("tls-client"), QStringLiteral("--bytes"), QString::number(bytes),
-                  QStringLiteral("--port"), ready[1]});
+    client.start({QStringLiteral("--role"), QStringLiteral("tls-client"), QStringLiteral("--bytes"),
+                  QString::number(bytes), QStringLiteral("--port"), ready[1]});
     BaselineRun run;
     run.seconds = server.wait(QStringLiteral("DONE"))[1].toLongLong() / 1e9;
     run.receiverKiB = server.wait(QStringLiteral("RSS"))[1].toLong();
@@ -337,7 +342,8 @@ int orchestrate(const QStringList& args)
     const qint64 sizeMiB = argument(args, QStringLiteral("--size-mib"), QStringLiteral("1024")).toLongLong();
     const int small = argument(args, QStringLiteral("--small"), QStringLiteral("1000")).toInt();
     const int repeats = argument(args, QStringLiteral("--repeat"), QStringLiteral("3")).toInt();
-    QTemporaryDir temporary(argument(args, QStringLiteral("--folder"), QDir::tempPath()) + QStringLiteral("/transfer-bench-XXXXXX"));
+    QTemporaryDir temporary(argument(args, QStringLiteral("--folder"), QDir::tempPath())
+                            + QStringLiteral("/transfer-bench-XXXXXX"));
     const QString root = temporary.path();
     const qint64 bytes = sizeMiB << 20;
     std::printf("transfer_bench: %d cores, %lld MiB file, %d files of 64 KiB, best of %d runs\n",
@@ -366,11 +372,13 @@ int orchestrate(const QStringList& args)
     }
     const double gib = double(bytes) / double(1 << 30);
     const double baseRate = gib / baseline.seconds;
-    std::printf("baseline, plain TLS 1.3 QSslSocket, %lld MiB:  %.3f s  %.2f GiB/s\n", sizeMiB, baseline.seconds, baseRate);
+    std::printf("baseline, plain TLS 1.3 QSslSocket, %lld MiB:  %.3f s  %.2f GiB/s\n", sizeMiB, baseline.seconds,
+                baseRate);
     std::printf("engine, transfer phase (accept to complete): %.3f s  %.2f GiB/s  = %.2f of baseline (target 0.8)\n",
                 large.transfer, gib / large.transfer, (gib / large.transfer) / baseRate);
-    std::printf("engine, end to end (send call, hashing included): %.3f s  %.2f GiB/s  = %.2f of baseline (target 0.6)\n",
-                large.endToEnd, gib / large.endToEnd, (gib / large.endToEnd) / baseRate);
+    std::printf(
+        "engine, end to end (send call, hashing included): %.3f s  %.2f GiB/s  = %.2f of baseline (target 0.6)\n",
+        large.endToEnd, gib / large.endToEnd, (gib / large.endToEnd) / baseRate);
     std::printf("engine, %d files of 64 KiB end to end: %.3f s (target < 2 s)\n", small, many.endToEnd);
     std::printf("peak RSS, large file: sender %.1f MiB, receiver %.1f MiB (target < 64 MiB each)\n",
                 large.senderKiB / 1024.0, large.receiverKiB / 1024.0);

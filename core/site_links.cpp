@@ -20,8 +20,8 @@ void showBar(QWidget* context, const QString& text)
     bar->setText(text);
     bar->setWordWrap(true);
     bar->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    bar->setStyleSheet(QStringLiteral(
-        "QLabel { background: #323232; color: #FFFFFF; padding: 12px 16px; border-radius: 4px; }"));
+    bar->setStyleSheet(
+        QStringLiteral("QLabel { background: #323232; color: #FFFFFF; padding: 12px 16px; border-radius: 4px; }"));
     const int width = qMin(window->width() - 32, 560);
     bar->setFixedWidth(qMax(width, 100));
     bar->adjustSize();
@@ -47,9 +47,7 @@ QUrl siteLink(const QString& section, const QString& page)
 
 LinkOpener& linkOpener()
 {
-    static LinkOpener opener = [](QUrl uri) -> QCoro::Task<bool> {
-        co_return QDesktopServices::openUrl(uri);
-    };
+    static LinkOpener opener = [](QUrl uri) -> QCoro::Task<bool> { co_return QDesktopServices::openUrl(uri); };
     return opener;
 }
 

@@ -27,9 +27,7 @@ TEST(SiteLinks, AnUnopenedLinkShowsItsAddress)
         std::function<QCoro::Task<bool>(QUrl)> opener;
         std::optional<QString> shown;
     };
-    auto answer = [](bool value) {
-        return [value](QUrl) -> QCoro::Task<bool> { co_return value; };
-    };
+    auto answer = [](bool value) { return [value](QUrl) -> QCoro::Task<bool> { co_return value; }; };
     auto failing = [](QUrl) -> QCoro::Task<bool> {
         throw std::runtime_error("no handler");
         co_return true;

@@ -43,8 +43,7 @@ void watchUpdate(AvahiWatch* w, AvahiWatchEvent event)
     w->write->setEnabled(event & AVAHI_WATCH_OUT);
 }
 
-AvahiWatch* watchNew(const AvahiPoll*, int fd, AvahiWatchEvent event, AvahiWatchCallback callback,
-                     void* userdata)
+AvahiWatch* watchNew(const AvahiPoll*, int fd, AvahiWatchEvent event, AvahiWatchCallback callback, void* userdata)
 {
     auto* w = new AvahiWatch{fd, event, AvahiWatchEvent(0), callback, userdata, nullptr, nullptr};
     w->read = new QSocketNotifier(fd, QSocketNotifier::Read);
@@ -82,8 +81,7 @@ void timeoutUpdate(AvahiTimeout* t, const struct timeval* tv)
     t->timer->start(int(qBound<qint64>(0, ms, qint64(INT32_MAX))));
 }
 
-AvahiTimeout* timeoutNew(const AvahiPoll*, const struct timeval* tv, AvahiTimeoutCallback callback,
-                         void* userdata)
+AvahiTimeout* timeoutNew(const AvahiPoll*, const struct timeval* tv, AvahiTimeoutCallback callback, void* userdata)
 {
     auto* t = new AvahiTimeout{callback, userdata, new QTimer};
     t->timer->setSingleShot(true);

@@ -11,16 +11,15 @@ namespace {
 // and VPNs: their addresses are not reachable from the local network.
 const QRegularExpression& remoteInterfaces()
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(rmnet|ccmni|pdp|clat|v4-|tun|utun|ppp|ipsec|docker|veth|virbr|br-|wg|tailscale)"));
+    static const QRegularExpression re(
+        QStringLiteral("^(rmnet|ccmni|pdp|clat|v4-|tun|utun|ppp|ipsec|docker|veth|virbr|br-|wg|tailscale)"));
     return re;
 }
 
 // Wireless and wired links: Linux names them wl* and en*/eth*.
 const QRegularExpression& lanInterfaces()
 {
-    static const QRegularExpression re(
-        QStringLiteral("^(wl|wlan|swlan|ap|en|eth|bridge|Wi-?Fi|Ethernet)"));
+    static const QRegularExpression re(QStringLiteral("^(wl|wlan|swlan|ap|en|eth|bridge|Wi-?Fi|Ethernet)"));
     return re;
 }
 

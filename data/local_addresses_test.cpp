@@ -52,7 +52,8 @@ TEST(LocalAddresses, InANamespaceOnlyItsOwnUsableAddressesAreListed)
     // veth pairs inside the namespace stand in for real links (no dummy driver is needed).
     auto pair = [&](const QString& first, const QString& second) {
         ASSERT_TRUE(ns->ip({QStringLiteral("link"), QStringLiteral("add"), first, QStringLiteral("type"),
-                            QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), second}, &error))
+                            QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), second},
+                           &error))
             << error.toStdString();
     };
     auto address = [&](const QString& name, const QString& cidr) {

@@ -35,8 +35,8 @@ std::optional<QHostAddress> hostAddress(const AvahiAddress* address, AvahiIfInde
     if (address->proto == AVAHI_PROTO_INET) {
         // Avahi keeps the address in network byte order.
         const auto* bytes = reinterpret_cast<const quint8*>(&address->data.ipv4.address);
-        return QHostAddress(quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16
-                            | quint32(bytes[2]) << 8 | quint32(bytes[3]));
+        return QHostAddress(quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8
+                            | quint32(bytes[3]));
     }
     if (address->proto == AVAHI_PROTO_INET6) {
         QHostAddress result(address->data.ipv6.address);
@@ -55,8 +55,7 @@ AvahiStringList* encodeTxt(const TxtRecord& txt)
         const QByteArray k = key.toUtf8();
         const QByteArray v = value.toUtf8();
         list = avahi_string_list_add_pair_arbitrary(list, k.constData(),
-                                                    reinterpret_cast<const uint8_t*>(v.constData()),
-                                                    size_t(v.size()));
+                                                    reinterpret_cast<const uint8_t*>(v.constData()), size_t(v.size()));
     }
     return list;
 }
@@ -162,8 +161,8 @@ void AvahiServiceBackend::clientCallback(AvahiClient* client, AvahiClientState s
     self->browser_ = nullptr;
     self->group_ = nullptr;
     if (self->groupWait_)
-        std::exchange(self->groupWait_, {})->done.complete(
-            QStringLiteral("Multicast DNS failed: %1").arg(clientError(client)));
+        std::exchange(self->groupWait_, {})
+            ->done.complete(QStringLiteral("Multicast DNS failed: %1").arg(clientError(client)));
     QPointer<AvahiServiceBackend> guard(self);
     for (const QString& name : names) {
         if (!guard)
@@ -183,10 +182,9 @@ QCoro::Task<void> AvahiServiceBackend::announce(QString instanceName, int port, 
     AvahiStringList* list = encodeTxt(txt);
     const QByteArray name = instanceName.toUtf8();
     const QByteArray type = serviceType.toUtf8();
-    int rc = avahi_entry_group_add_service_strlst(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
-                                                  AvahiPublishFlags(0), name.constData(),
-                                                  type.constData(), nullptr, nullptr,
-                                                  uint16_t(port), list);
+    int rc = avahi_entry_group_add_service_strlst(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+                                                  name.constData(), type.constData(), nullptr, nullptr, uint16_t(port),
+                                                  list);
     avahi_string_list_free(list);
     if (rc == 0)
         rc = avahi_entry_group_commit(group);
@@ -197,9 +195,8 @@ QCoro::Task<void> AvahiServiceBackend::announce(QString instanceName, int port, 
 
     auto wait = std::make_shared<GroupWait>();
     groupWait_ = wait;
-    QTimer::singleShot(registrationTimeout, this, [wait] {
-        wait->done.complete(QStringLiteral("Announcing the service timed out."));
-    });
+    QTimer::singleShot(registrationTimeout, this,
+                       [wait] { wait->done.complete(QStringLiteral("Announcing the service timed out.")); });
     QPointer<AvahiServiceBackend> guard(this);
     const std::optional<QString> failure = co_await wait->done;
     if (!guard)
@@ -234,13 +231,13 @@ void AvahiServiceBackend::groupCallback(AvahiEntryGroup* group, AvahiEntryGroupS
         std::exchange(self->groupWait_, {})->done.complete(std::nullopt);
         break;
     case AVAHI_ENTRY_GROUP_COLLISION:
-        std::exchange(self->groupWait_, {})->done.complete(
-            QStringLiteral("Another device on the network already uses this service name."));
+        std::exchange(self->groupWait_, {})
+            ->done.complete(QStringLiteral("Another device on the network already uses this service name."));
         break;
     case AVAHI_ENTRY_GROUP_FAILURE:
-        std::exchange(self->groupWait_, {})->done.complete(
-            QStringLiteral("Announcing the service failed: %1")
-                .arg(avahiError(avahi_client_errno(avahi_entry_group_get_client(group)))));
+        std::exchange(self->groupWait_, {})
+            ->done.complete(QStringLiteral("Announcing the service failed: %1")
+                                .arg(avahiError(avahi_client_errno(avahi_entry_group_get_client(group)))));
         break;
     default:
         break;
@@ -253,9 +250,8 @@ void AvahiServiceBackend::browse()
         return;
     ensureClient();
     const QByteArray type = serviceType.toUtf8();
-    browser_ = avahi_service_browser_new(client_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
-                                         type.constData(), nullptr, AvahiLookupFlags(0),
-                                         browseCallback, this);
+    browser_ = avahi_service_browser_new(client_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, type.constData(), nullptr,
+                                         AvahiLookupFlags(0), browseCallback, this);
     if (!browser_)
         throw MdnsException(QStringLiteral("Cannot browse for devices: %1").arg(clientError(client_)));
 }
@@ -268,10 +264,9 @@ void AvahiServiceBackend::stopBrowsing()
         avahi_service_browser_free(browser);
 }
 
-void AvahiServiceBackend::browseCallback(AvahiServiceBrowser* browser, AvahiIfIndex interface,
-                                         AvahiProtocol protocol, AvahiBrowserEvent event,
-                                         const char* name, const char* type, const char* domain,
-                                         AvahiLookupResultFlags, void* userdata)
+void AvahiServiceBackend::browseCallback(AvahiServiceBrowser* browser, AvahiIfIndex interface, AvahiProtocol protocol,
+                                         AvahiBrowserEvent event, const char* name, const char* type,
+                                         const char* domain, AvahiLookupResultFlags, void* userdata)
 {
     auto* self = static_cast<AvahiServiceBackend*>(userdata);
     if (browser != self->browser_ || !name || !*name)
@@ -295,19 +290,18 @@ void AvahiServiceBackend::browseCallback(AvahiServiceBrowser* browser, AvahiIfIn
     instance->v6.instance = instance;
     byWhere.insert(where, instance);
     // Kept open: the resolvers report again whenever the service's data changes.
-    instance->v4.handle = avahi_service_resolver_new(self->client_, interface, protocol, name, type,
-                                                     domain, AVAHI_PROTO_INET, AvahiLookupFlags(0),
-                                                     resolveCallback, &instance->v4);
-    instance->v6.handle = avahi_service_resolver_new(self->client_, interface, protocol, name, type,
-                                                     domain, AVAHI_PROTO_INET6, AvahiLookupFlags(0),
-                                                     resolveCallback, &instance->v6);
+    instance->v4.handle =
+        avahi_service_resolver_new(self->client_, interface, protocol, name, type, domain, AVAHI_PROTO_INET,
+                                   AvahiLookupFlags(0), resolveCallback, &instance->v4);
+    instance->v6.handle =
+        avahi_service_resolver_new(self->client_, interface, protocol, name, type, domain, AVAHI_PROTO_INET6,
+                                   AvahiLookupFlags(0), resolveCallback, &instance->v6);
 }
 
-void AvahiServiceBackend::resolveCallback(AvahiServiceResolver* resolver, AvahiIfIndex interface,
-                                          AvahiProtocol, AvahiResolverEvent event, const char*,
-                                          const char*, const char*, const char*,
-                                          const AvahiAddress* address, uint16_t port,
-                                          AvahiStringList* txt, AvahiLookupResultFlags, void* userdata)
+void AvahiServiceBackend::resolveCallback(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol,
+                                          AvahiResolverEvent event, const char*, const char*, const char*, const char*,
+                                          const AvahiAddress* address, uint16_t port, AvahiStringList* txt,
+                                          AvahiLookupResultFlags, void* userdata)
 {
     auto* slot = static_cast<Resolver*>(userdata);
     auto instance = slot->instance.lock();
@@ -372,16 +366,14 @@ void AvahiServiceBackend::removeInstance(int interface, int protocol, const QStr
     report(name);
 }
 
-MdnsDiscoveryService::MdnsDiscoveryService(DeviceDescriptor self, int port, QString ownId,
-                                           DiscoveryOptions options, QObject* parent)
-    : BaseDiscoveryService(std::move(ownId), std::move(options), parent), self_(std::move(self)),
-      port_(port)
+MdnsDiscoveryService::MdnsDiscoveryService(DeviceDescriptor self, int port, QString ownId, DiscoveryOptions options,
+                                           QObject* parent)
+    : BaseDiscoveryService(std::move(ownId), std::move(options), parent), self_(std::move(self)), port_(port)
 {
     connect(&backend_, &AvahiServiceBackend::serviceUp, this,
             [this](const QList<QHostAddress>& addresses, const QString& name, int port,
                    const QMap<QString, QString>& record) { reportUp(addresses, name, port, record); });
-    connect(&backend_, &AvahiServiceBackend::serviceDown, this,
-            [this](const QString& name) { reportDown(name); });
+    connect(&backend_, &AvahiServiceBackend::serviceDown, this, [this](const QString& name) { reportDown(name); });
 }
 
 MdnsDiscoveryService::~MdnsDiscoveryService() = default;

@@ -26,8 +26,7 @@ namespace tandelo {
 // A failure of the multicast DNS service (no daemon, a name collision, a refused request).
 class MdnsException : public std::runtime_error {
 public:
-    explicit MdnsException(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit MdnsException(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
     QString toString() const { return message_; }
 
@@ -81,14 +80,12 @@ private:
 
     static void clientCallback(AvahiClient* client, AvahiClientState state, void* userdata);
     static void groupCallback(AvahiEntryGroup* group, AvahiEntryGroupState state, void* userdata);
-    static void browseCallback(AvahiServiceBrowser* browser, AvahiIfIndex interface,
-                               AvahiProtocol protocol, AvahiBrowserEvent event, const char* name,
-                               const char* type, const char* domain, AvahiLookupResultFlags flags,
-                               void* userdata);
-    static void resolveCallback(AvahiServiceResolver* resolver, AvahiIfIndex interface,
-                                AvahiProtocol protocol, AvahiResolverEvent event, const char* name,
-                                const char* type, const char* domain, const char* host,
-                                const AvahiAddress* address, uint16_t port, AvahiStringList* txt,
+    static void browseCallback(AvahiServiceBrowser* browser, AvahiIfIndex interface, AvahiProtocol protocol,
+                               AvahiBrowserEvent event, const char* name, const char* type, const char* domain,
+                               AvahiLookupResultFlags flags, void* userdata);
+    static void resolveCallback(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol protocol,
+                                AvahiResolverEvent event, const char* name, const char* type, const char* domain,
+                                const char* host, const AvahiAddress* address, uint16_t port, AvahiStringList* txt,
                                 AvahiLookupResultFlags flags, void* userdata);
 
     QtAvahiPoll poll_;
@@ -108,8 +105,8 @@ private:
 class MdnsDiscoveryService final : public BaseDiscoveryService {
     Q_OBJECT
 public:
-    MdnsDiscoveryService(DeviceDescriptor self, int port, QString ownId,
-                         DiscoveryOptions options = {}, QObject* parent = nullptr);
+    MdnsDiscoveryService(DeviceDescriptor self, int port, QString ownId, DiscoveryOptions options = {},
+                         QObject* parent = nullptr);
     ~MdnsDiscoveryService() override;
 
     // Announces the device anew with a new descriptor: discovery stops (the old announcement

@@ -32,8 +32,8 @@ DiscoveryOptions answeringProbes(QList<QString>* probed)
     options.probe = [probed](QString host, int port, QString fingerprint,
                              std::chrono::milliseconds) -> QCoro::Task<ProbeResult> {
         probed->append(QStringLiteral("%1:%2").arg(host).arg(port));
-        co_return ProbeResult{DeviceDescriptor(fingerprint.left(32), QStringLiteral("probed"),
-                                               DevicePlatform::windows, fingerprint, CapabilitySet{}),
+        co_return ProbeResult{DeviceDescriptor(fingerprint.left(32), QStringLiteral("probed"), DevicePlatform::windows,
+                                               fingerprint, CapabilitySet{}),
                               QByteArray(32, 'k')};
     };
     return options;
@@ -71,8 +71,7 @@ protected:
         QString error;
         hosts_ = MdnsHostPair::create(&error);
         if (!hosts_)
-            GTEST_SKIP() << "multicast DNS between network namespaces cannot run here: "
-                         << error.toStdString();
+            GTEST_SKIP() << "multicast DNS between network namespaces cannot run here: " << error.toStdString();
         if (!MdnsHostPair::useBusOf(hosts_->b()))
             GTEST_SKIP() << "this process already talked to another system bus; run each test "
                             "in a process of its own (ctest does)";
@@ -89,14 +88,16 @@ protected:
     {
         peer->write(line + '\n');
         QByteArray answer;
-        waitUntil([&] {
-            if (peer->canReadLine()) {
-                answer = peer->readLine().trimmed();
-                if (answer.startsWith("state "))
-                    return true;
-            }
-            return peer->state() != QProcess::Running;
-        }, std::chrono::seconds(30));
+        waitUntil(
+            [&] {
+                if (peer->canReadLine()) {
+                    answer = peer->readLine().trimmed();
+                    if (answer.startsWith("state "))
+                        return true;
+                }
+                return peer->state() != QProcess::Running;
+            },
+            std::chrono::seconds(30));
         return QString::fromUtf8(answer);
     }
 
@@ -110,9 +111,9 @@ TEST(DecodeTxt, ReadsTheFirst32EntriesAndSkipsOverlongOrMissingValues)
     QList<QPair<QByteArray, std::optional<QByteArray>>> entries;
     for (int i = 0; i < 40; ++i)
         entries.append({QByteArray("k") + QByteArray::number(i), QByteArray("v") + QByteArray::number(i)});
-    entries[3].second = QByteArray(256, 'x');  // over one TXT string
-    entries[4].second = QByteArray(255, 'y');  // exactly fits
-    entries[5].second.reset();                 // a key without "="
+    entries[3].second = QByteArray(256, 'x'); // over one TXT string
+    entries[4].second = QByteArray(255, 'y'); // exactly fits
+    entries[5].second.reset();                // a key without "="
     entries[6].second = QByteArray("\xff\xfeok", 4);
     entries[7] = {"k0", QByteArray("second k0")}; // the first of a key counts
     AvahiStringList* list = listOf(entries);
@@ -173,16 +174,18 @@ TEST_F(MdnsPairTest, DevicesFindEachOtherAcrossTheLink)
     // A renames: B sees the old record go and the new one come, under the same name.
     QSignalSpy peersOfB(&b, &DiscoveryService::peers);
     ASSERT_EQ(command(a, "rename Alpha renamed"), QStringLiteral("state running"));
-    ASSERT_TRUE(waitUntil([&] {
-        const auto p = peerWithId(b, selfA.id());
-        return p && p->device().alias() == QStringLiteral("Alpha renamed");
-    }, std::chrono::seconds(15)));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto p = peerWithId(b, selfA.id());
+            return p && p->device().alias() == QStringLiteral("Alpha renamed");
+        },
+        std::chrono::seconds(15)));
     bool wentAway = false;
     for (const auto& emitted : peersOfB) {
         const auto list = emitted.at(0).value<QList<DiscoveredPeer>>();
         wentAway = wentAway || std::none_of(list.begin(), list.end(), [&](const DiscoveredPeer& p) {
-            return p.device().id() == selfA.id();
-        });
+                       return p.device().id() == selfA.id();
+                   });
     }
     EXPECT_TRUE(wentAway);
     EXPECT_EQ(peerWithId(b, selfA.id())->key(), QStringLiteral("td-") + selfA.id());

@@ -31,8 +31,7 @@ void answer(const MdnsDiscoveryService& service)
 {
     static const char* const names[] = {"idle", "starting", "running", "failed"};
     const DiscoveryState state = service.state();
-    std::printf("state %s %s\n", names[int(state.phase())],
-                state.error().value_or(QString()).toUtf8().constData());
+    std::printf("state %s %s\n", names[int(state.phase())], state.error().value_or(QString()).toUtf8().constData());
     std::fflush(stdout);
 }
 
@@ -66,8 +65,8 @@ int main(int argc, char** argv)
     const DeviceDescriptor self = descriptor(QChar::fromLatin1(argv[1][0]), QString::fromUtf8(argv[2]));
     DiscoveryOptions options;
     options.probe = [](QString, int, QString fingerprint, std::chrono::milliseconds) -> QCoro::Task<ProbeResult> {
-        co_return ProbeResult{DeviceDescriptor(fingerprint.left(32), QStringLiteral("peer"),
-                                               DevicePlatform::windows, fingerprint, CapabilitySet{}),
+        co_return ProbeResult{DeviceDescriptor(fingerprint.left(32), QStringLiteral("peer"), DevicePlatform::windows,
+                                               fingerprint, CapabilitySet{}),
                               QByteArray(32, 'k')};
     };
     MdnsDiscoveryService service(self, QString::fromLatin1(argv[3]).toInt(), self.id(), options);

@@ -79,8 +79,7 @@ QString writeFile(const QString& path, const QByteArray& bytes)
         ::unlink(tmpName.constData());
         return error;
     }
-    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -132,12 +131,10 @@ void Preferences::ensureLoaded()
         return;
     }
     if (!file.open(QIODevice::ReadOnly))
-        throw PreferencesException(
-            QStringLiteral("Cannot read %1: %2").arg(path_, file.errorString()));
+        throw PreferencesException(QStringLiteral("Cannot read %1: %2").arg(path_, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw PreferencesException(
-            QStringLiteral("Cannot read %1: %2").arg(path_, file.errorString()));
+        throw PreferencesException(QStringLiteral("Cannot read %1: %2").arg(path_, file.errorString()));
     file.close();
     Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr,
                               /*allow_exceptions=*/false);
@@ -240,8 +237,7 @@ QCoro::Task<void> Preferences::set(std::string key, std::optional<nlohmann::orde
     const std::shared_ptr<Preferences> keep = shared_from_this();
     // Kept in a variable: a temporary inside the co_await expression is destroyed twice by
     // this compiler.
-    QFuture<QString> written =
-        QtConcurrent::run(&writerPool(), [path, bytes] { return writeFile(path, bytes); });
+    QFuture<QString> written = QtConcurrent::run(&writerPool(), [path, bytes] { return writeFile(path, bytes); });
     const QString error = co_await written;
     if (!error.isEmpty())
         throw PreferencesException(error);

@@ -16,8 +16,7 @@ namespace tandelo {
 // A failure of the preferences file itself (it cannot be read or written).
 class PreferencesException : public std::runtime_error {
 public:
-    explicit PreferencesException(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit PreferencesException(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 // The key-value preferences of one JSON file. There is one instance per file in the process,

@@ -23,8 +23,8 @@ ThemeMode readThemeMode(const std::optional<QString>& name)
 
 ApprovalPolicy readApprovalPolicy(const std::optional<QString>& name)
 {
-    for (ApprovalPolicy policy : {ApprovalPolicy::askAlways, ApprovalPolicy::autoAcceptTrusted,
-                                  ApprovalPolicy::rejectAll}) {
+    for (ApprovalPolicy policy :
+         {ApprovalPolicy::askAlways, ApprovalPolicy::autoAcceptTrusted, ApprovalPolicy::rejectAll}) {
         if (name == PrefsSettingsStore::approvalPolicyName(policy))
             return policy;
     }
@@ -46,8 +46,7 @@ std::optional<QString> readLocale(const std::optional<QString>& code)
 
 } // namespace
 
-PrefsSettingsStore::PrefsSettingsStore(std::shared_ptr<Preferences> preferences)
-    : preferences_(std::move(preferences))
+PrefsSettingsStore::PrefsSettingsStore(std::shared_ptr<Preferences> preferences) : preferences_(std::move(preferences))
 {
 }
 

@@ -20,8 +20,7 @@ const QString fingerprintB = QStringLiteral("fedcba9876543210fedcba9876543210fed
 
 DeviceDescriptor device(const QString& fingerprint, const QString& alias)
 {
-    return DeviceDescriptor(fingerprint.left(32), alias, DevicePlatform::windows, fingerprint,
-                            CapabilitySet{});
+    return DeviceDescriptor(fingerprint.left(32), alias, DevicePlatform::windows, fingerprint, CapabilitySet{});
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -77,7 +76,8 @@ TEST_F(PrefsTest, StoredSettingsLoadByTheReadRules)
         {R"({"locale":"PT"})", d},
         // Values of another type take their defaults.
         {R"({"themeMode":1,"approvalPolicy":null,"animations":"false","locale":["de"],
-             "deviceAlias":7,"saveFolder":true})", d},
+             "deviceAlias":7,"saveFolder":true})",
+         d},
         // Unknown keys are left alone.
         {R"({"tandelo.p9.profiles":"[]","animations":false})", d.withAnimations(false)},
     };
@@ -108,8 +108,8 @@ TEST_F(PrefsTest, SavedSettingsComeBackAndNoneRemovesTheKey)
 
     PrefsSettingsStore settings(prefs());
     EXPECT_EQ(runTask(settings.load()),
-              AppSettings(QStringLiteral("/home/u/In"), ApprovalPolicy::autoAcceptTrusted, false,
-                          ThemeMode::light, QStringLiteral("de"), QStringLiteral("Küche")));
+              AppSettings(QStringLiteral("/home/u/In"), ApprovalPolicy::autoAcceptTrusted, false, ThemeMode::light,
+                          QStringLiteral("de"), QStringLiteral("Küche")));
     runTask(settings.saveLocale(std::nullopt));
     runTask(settings.saveSaveFolder(std::nullopt));
     const AppSettings after = runTask(settings.load());
@@ -136,8 +136,8 @@ TEST_F(PrefsTest, TwoStoreHandlesNeverLoseEachOthersKeys)
 {
     PrefsSettingsStore settings(Preferences::open(path()));
     PrefsFavoritesStore favorites(Preferences::open(path()));
-    const QList<FavoritePeer> list{FavoritePeer(device(fingerprintA, QStringLiteral("A")),
-                                                QStringLiteral("10.0.0.2"), 53319)};
+    const QList<FavoritePeer> list{
+        FavoritePeer(device(fingerprintA, QStringLiteral("A")), QStringLiteral("10.0.0.2"), 53319)};
     // Interleaved writes, none awaited before the next starts.
     auto a = settings.saveThemeMode(ThemeMode::light);
     auto b = favorites.save(list);

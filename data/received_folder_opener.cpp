@@ -44,11 +44,10 @@ QCoro::Task<void> ReceivedFolderOpener::open(QString folder)
     // Ends when the opener exits, or at once when it cannot be started.
     Completion<bool> ended;
     QObject::connect(process.get(), &QProcess::finished, process.get(), [ended] { ended.complete(true); });
-    QObject::connect(process.get(), &QProcess::errorOccurred, process.get(),
-                     [ended](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart)
-                             ended.complete(false);
-                     });
+    QObject::connect(process.get(), &QProcess::errorOccurred, process.get(), [ended](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            ended.complete(false);
+    });
     process->start();
     if (!co_await ended)
         throw FolderOpenException(

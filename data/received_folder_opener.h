@@ -10,8 +10,7 @@ namespace tandelo {
 
 class FolderOpenException : public std::runtime_error {
 public:
-    explicit FolderOpenException(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit FolderOpenException(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 // Shows a folder in the desktop's file manager.

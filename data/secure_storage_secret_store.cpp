@@ -21,8 +21,7 @@ struct JobOutcome {
 
 // Runs a keychain job to its end or to the deadline. A job that hangs is left to finish (or
 // not) on its own; it deletes itself when it does.
-QCoro::Task<JobOutcome> runJob(QKeychain::Job* job, std::chrono::milliseconds timeout,
-                               QString what)
+QCoro::Task<JobOutcome> runJob(QKeychain::Job* job, std::chrono::milliseconds timeout, QString what)
 {
     job->setAutoDelete(false);
     // Never fall back to a plain settings file when the keyring is missing.
@@ -36,8 +35,7 @@ QCoro::Task<JobOutcome> runJob(QKeychain::Job* job, std::chrono::milliseconds ti
     if (!done) {
         // Left to finish (or not) on its own; it deletes itself when it does.
         guard->setAutoDelete(true);
-        throw SecretStoreException(
-            QStringLiteral("The secret store did not answer in time (%1).").arg(what));
+        throw SecretStoreException(QStringLiteral("The secret store did not answer in time (%1).").arg(what));
     }
     JobOutcome outcome;
     outcome.error = guard->error();
@@ -53,12 +51,10 @@ QCoro::Task<JobOutcome> runJob(QKeychain::Job* job, std::chrono::milliseconds ti
 QCoro::Task<void> ensureKeyringOpen(std::chrono::milliseconds timeout)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.secrets"),
-        QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/aliases/default"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
-    auto* watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(call, int(timeout.count())));
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, int(timeout.count())));
     QPointer<QDBusPendingCallWatcher> guard(watcher);
     // The wait is armed only when the answer is still to come: a wait nobody resumes would
     // stay behind until its time-out.
@@ -75,24 +71,19 @@ QCoro::Task<void> ensureKeyringOpen(std::chrono::milliseconds timeout)
         throw SecretStoreException(QStringLiteral("The secret store did not answer in time."));
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         throw SecretStoreException(QStringLiteral("The secret store is unavailable: %1")
-                                       .arg(reply.errorMessage().isEmpty() ? reply.errorName()
-                                                                           : reply.errorMessage()));
+                                       .arg(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage()));
     if (reply.arguments().first().value<QDBusVariant>().variant().toBool())
         throw SecretStoreException(QStringLiteral("The secret store is locked."));
 }
 
 [[noreturn]] void fail(const JobOutcome& outcome, const QString& what)
 {
-    throw SecretStoreException(
-        QStringLiteral("The secret store failed to %1: %2").arg(what, outcome.errorText));
+    throw SecretStoreException(QStringLiteral("The secret store failed to %1: %2").arg(what, outcome.errorText));
 }
 
 } // namespace
 
-SecureStorageSecretStore::SecureStorageSecretStore(std::chrono::milliseconds timeout)
-    : timeout_(timeout)
-{
-}
+SecureStorageSecretStore::SecureStorageSecretStore(std::chrono::milliseconds timeout) : timeout_(timeout) {}
 
 QCoro::Task<std::optional<QString>> SecureStorageSecretStore::read(QString key)
 {

@@ -14,8 +14,9 @@ namespace tandelo {
 // identity and break every pairing.
 class SecretStoreException : public std::runtime_error {
 public:
-    explicit SecretStoreException(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit SecretStoreException(const QString& message) : std::runtime_error(message.toStdString()), message_(message)
+    {
+    }
     const QString& message() const { return message_; }
 
 private:

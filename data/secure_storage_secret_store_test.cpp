@@ -28,7 +28,10 @@ protected:
         ASSERT_TRUE(keyring_->isUnlocked());
     }
     // Unique keys: several test processes may share nothing, but tests of one process do.
-    static QString uniqueKey() { return QStringLiteral("tandelo.test.") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+    static QString uniqueKey()
+    {
+        return QStringLiteral("tandelo.test.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
 
     SessionKeyring* keyring_ = nullptr;
 };

@@ -24,8 +24,7 @@ namespace {
 // (null once they run out); an answer may be held back until released.
 class NativeSide {
 public:
-    explicit NativeSide(const MessengerLink& link)
-        : channel_(ShareInbox::channelName, link.native())
+    explicit NativeSide(const MessengerLink& link) : channel_(ShareInbox::channelName, link.native())
     {
         channel_.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<MethodResult> {
             if (call.method != QLatin1String("take"))
@@ -43,10 +42,7 @@ public:
         });
     }
 
-    void notifyShared()
-    {
-        sharedCalls.push_back(channel_.invokeMethod(QStringLiteral("shared")));
-    }
+    void notifyShared() { sharedCalls.push_back(channel_.invokeMethod(QStringLiteral("shared"))); }
 
     MethodChannel channel_;
     std::deque<MethodResult> answers;
@@ -143,15 +139,13 @@ TEST_F(ShareInboxTest, TheAnswerFormsBecomeItems)
              EXPECT_EQ(c.selection()->files()[0].path(), a);
              EXPECT_EQ(c.selection()->directories(), QStringList{QStringLiteral("docs")});
          }},
-        {"a prepared list that climbs out fails",
-         nativeList(a, QStringLiteral("../a.txt"), EncodableList{}),
+        {"a prepared list that climbs out fails", nativeList(a, QStringLiteral("../a.txt"), EncodableList{}),
          [](const SharedContent& c) {
              ASSERT_TRUE(c.error());
              EXPECT_TRUE(c.error()->text.startsWith(QStringLiteral("ProtocolException: ")));
              EXPECT_FALSE(c.error()->reportedByNative);
          }},
-        {"a prepared list without directories fails",
-         EncodableMap{{QStringLiteral("files"), EncodableList{}}},
+        {"a prepared list without directories fails", EncodableMap{{QStringLiteral("files"), EncodableList{}}},
          [](const SharedContent& c) { EXPECT_TRUE(c.error()); }},
         {"a missing path fails", paths({dir_.filePath(QStringLiteral("gone.txt"))}),
          [](const SharedContent& c) {

@@ -77,8 +77,7 @@ public:
     }
 
     // Runs `build`; any failure deletes the batch folder and passes on unchanged.
-    template <typename F>
-    TransferSelection run(SelectionKind kind, F build)
+    template <typename F> TransferSelection run(SelectionKind kind, F build)
     {
         try {
             build();
@@ -111,7 +110,7 @@ public:
             if (info.type == fileops::EntryType::link)
                 throw ProtocolException(QStringLiteral("Symbolic links cannot be sent."));
             if (info.type != fileops::EntryType::directory && info.type != fileops::EntryType::file)
-                continue;  // sockets, fifos, devices
+                continue; // sockets, fifos, devices
             const QString name = uniqueName(sanitizeFileName(entryName), used);
             const QString path = safeRelativePath(relative + u'/' + name);
             if (info.type == fileops::EntryType::directory) {
@@ -259,7 +258,7 @@ QVariantList requireList(const QVariantMap& map, const QString& key)
     return found->toList();
 }
 
-}  // namespace
+} // namespace
 
 QCoro::Task<std::optional<TransferSelection>> TransferPicker::pickFiles()
 {
@@ -341,7 +340,8 @@ FileTypeGroup TransferPicker::appPackageTypes()
 QString TransferPicker::outgoingDirectory()
 {
     if (!config().outgoing)
-        config().outgoing = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/outgoing");
+        config().outgoing =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/outgoing");
     return *config().outgoing;
 }
 
@@ -360,4 +360,4 @@ void TransferPicker::setChooser(std::shared_ptr<FileChooser> chooser)
     config().chooser = chooser ? std::move(chooser) : std::make_shared<CancellingChooser>();
 }
 
-}  // namespace tandelo
+} // namespace tandelo

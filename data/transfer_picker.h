@@ -40,7 +40,7 @@ public:
 class TransferPicker {
 public:
     static constexpr int maxFiles = 1000;
-    static constexpr qint64 maxTotalBytes = 21474836480;  // 20 GiB
+    static constexpr qint64 maxTotalBytes = 21474836480; // 20 GiB
     static constexpr int maxFolderLevels = 32;
     static constexpr int maxMessageBytes = 65536;
 
@@ -70,4 +70,4 @@ public:
     static void setChooser(std::shared_ptr<FileChooser> chooser);
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -25,7 +25,7 @@ public:
     QCoro::Task<QStringList> chooseFiles(std::optional<FileTypeGroup> types) override
     {
         askedTypes = types;
-        QStringList chosen = files;  // g++ 12 would move from a member named in co_return
+        QStringList chosen = files; // g++ 12 would move from a member named in co_return
         co_return chosen;
     }
     QCoro::Task<std::optional<QString>> chooseFolder() override
@@ -40,8 +40,7 @@ public:
 };
 
 // The message of the ProtocolException that `run` throws, or "<no failure>".
-template <typename F>
-QString protocolFailure(F run)
+template <typename F> QString protocolFailure(F run)
 {
     try {
         run();
@@ -68,7 +67,10 @@ protected:
     }
     void TearDown() override { TransferPicker::setChooser(nullptr); }
 
-    QStringList batches() const { return QDir(outgoing).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList batches() const
+    {
+        return QDir(outgoing).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
     // Every source is a copy inside one batch folder named by 32 hex digits, under its own name.
     void expectCopiesInOneBatch(const TransferSelection& selection)
@@ -124,7 +126,7 @@ TEST_F(TransferPickerTest, CancelledChoosersMakeNoBatchFolder)
 {
     EXPECT_FALSE(runTask(TransferPicker::pickFiles()));
     EXPECT_FALSE(runTask(TransferPicker::pickFolder()));
-    TransferPicker::setChooser(nullptr);  // no dialogs installed yet: nothing is chosen
+    TransferPicker::setChooser(nullptr); // no dialogs installed yet: nothing is chosen
     EXPECT_FALSE(runTask(TransferPicker::pickMedia()));
     EXPECT_TRUE(batches().isEmpty());
 }
@@ -160,9 +162,11 @@ TEST_F(TransferPickerTest, OnlyRegularFilesArePicked)
     writeFile(user + u"/real.txt"_qs, "r");
     ASSERT_EQ(::symlink("real.txt", QFile::encodeName(user + u"/link.txt"_qs).constData()), 0);
     QDir().mkpath(user + u"/folder"_qs);
-    for (const QString& bad : {user + u"/link.txt"_qs, user + u"/link.txt/"_qs, user + u"/folder"_qs, user + u"/missing"_qs}) {
+    for (const QString& bad :
+         {user + u"/link.txt"_qs, user + u"/link.txt/"_qs, user + u"/folder"_qs, user + u"/missing"_qs}) {
         chooser->files = {user + u"/real.txt"_qs, bad};
-        EXPECT_EQ(protocolFailure([&] { runTask(TransferPicker::pickFiles()); }), u"Selected item is not a regular file."_qs)
+        EXPECT_EQ(protocolFailure([&] { runTask(TransferPicker::pickFiles()); }),
+                  u"Selected item is not a regular file."_qs)
             << bad.toStdString();
         EXPECT_TRUE(batches().isEmpty());
     }
@@ -205,7 +209,7 @@ TEST_F(TransferPickerTest, FolderFailures)
 {
     struct Case {
         const char* what;
-        std::function<QString()> prepare;  // returns the folder to choose
+        std::function<QString()> prepare; // returns the folder to choose
         QString message;
     };
     const Case cases[] = {
@@ -254,7 +258,7 @@ TEST_F(TransferPickerTest, ThirtyTwoLevelsPass)
     for (int level = 2; level <= 32; ++level)
         path += QStringLiteral("/d%1").arg(level);
     QDir().mkpath(path);
-    writeFile(QFileInfo(path).path() + u"/leaf.txt"_qs, "leaf");  // in level 31: 32 segments
+    writeFile(QFileInfo(path).path() + u"/leaf.txt"_qs, "leaf"); // in level 31: 32 segments
     chooser->folder = user + u"/D32"_qs;
     const auto selection = runTask(TransferPicker::pickFolder());
     ASSERT_TRUE(selection);
@@ -283,8 +287,8 @@ TEST_F(TransferPickerTest, FromPathsCopiesFilesAndFolders)
     writeFile(user + u"/one/report.pdf"_qs, "1");
     writeFile(user + u"/two/report.pdf"_qs, "2");
     writeFile(user + u"/Docs/a.txt"_qs, "a");
-    const TransferSelection selection = runTask(TransferPicker::fromPaths(
-        {user + u"/one/report.pdf"_qs, user + u"/Docs/"_qs, user + u"/two/report.pdf"_qs}));
+    const TransferSelection selection = runTask(
+        TransferPicker::fromPaths({user + u"/one/report.pdf"_qs, user + u"/Docs/"_qs, user + u"/two/report.pdf"_qs}));
     EXPECT_EQ(relativePaths(selection), (QStringList{u"report.pdf"_qs, u"Docs/a.txt"_qs, u"report (2).pdf"_qs}));
     EXPECT_EQ(selection.directories(), QStringList{u"Docs"_qs});
     EXPECT_EQ(selection.kind(), SelectionKind::files);
@@ -296,7 +300,7 @@ TEST_F(TransferPickerTest, CopiesRunOffTheEventLoop)
 {
     writeFile(user + u"/big.bin"_qs, QByteArray(8 << 20, 'b'));
     auto copying = TransferPicker::fromPaths({user + u"/big.bin"_qs});
-    EXPECT_FALSE(copying.isReady());  // the call returned before the copy was done
+    EXPECT_FALSE(copying.isReady()); // the call returned before the copy was done
     const TransferSelection selection = runTask(std::move(copying));
     EXPECT_EQ(readFile(selection.files()[0].path()), QByteArray(8 << 20, 'b'));
 }
@@ -304,7 +308,9 @@ TEST_F(TransferPickerTest, CopiesRunOffTheEventLoop)
 TEST_F(TransferPickerTest, FromPathsWithAMissingFileDeletesItsBatch)
 {
     writeFile(user + u"/here.txt"_qs, "h");
-    EXPECT_EQ(protocolFailure([&] { runTask(TransferPicker::fromPaths({user + u"/here.txt"_qs, user + u"/gone.txt"_qs})); }),
+    EXPECT_EQ(protocolFailure([&] {
+                  runTask(TransferPicker::fromPaths({user + u"/here.txt"_qs, user + u"/gone.txt"_qs}));
+              }),
               u"Selected item is not a regular file."_qs);
     EXPECT_TRUE(batches().isEmpty());
 }
@@ -329,7 +335,8 @@ TEST_F(TransferPickerTest, Messages)
 TEST_F(TransferPickerTest, FromNativeCopiesNothingAndChecksPaths)
 {
     const QVariantMap good{
-        {u"files"_qs, QVariantList{QVariantMap{{u"path"_qs, u"/data/x.txt"_qs}, {u"relativePath"_qs, u"dir/x?.txt"_qs}}}},
+        {u"files"_qs,
+         QVariantList{QVariantMap{{u"path"_qs, u"/data/x.txt"_qs}, {u"relativePath"_qs, u"dir/x?.txt"_qs}}}},
         {u"directories"_qs, QStringList{u"dir"_qs}},
     };
     const TransferSelection selection = TransferPicker::fromNative(good);
@@ -363,10 +370,10 @@ TEST(TransferSelectionTest, MergeRenamesClashingTopLevelNames)
     const TransferSelection merged =
         selectionOf({u"a.txt"_qs}, {}).merge(selectionOf({u"a.txt"_qs, u"a (2).txt"_qs}, {}));
     EXPECT_EQ(relativePaths(merged), (QStringList{u"a.txt"_qs, u"a (2).txt"_qs, u"a (2) (2).txt"_qs}));
-    EXPECT_EQ(merged.files()[2].path(), u"/batch/a (2).txt"_qs);  // copies stay where they are
+    EXPECT_EQ(merged.files()[2].path(), u"/batch/a (2).txt"_qs); // copies stay where they are
 
-    const TransferSelection photos =
-        selectionOf({u"Photos/x.jpg"_qs, u"Photos/2024/y.jpg"_qs}, {u"Photos"_qs, u"Photos/2024"_qs}, SelectionKind::folder);
+    const TransferSelection photos = selectionOf({u"Photos/x.jpg"_qs, u"Photos/2024/y.jpg"_qs},
+                                                 {u"Photos"_qs, u"Photos/2024"_qs}, SelectionKind::folder);
     const TransferSelection twice = photos.merge(photos);
     EXPECT_EQ(relativePaths(twice), (QStringList{u"Photos/x.jpg"_qs, u"Photos/2024/y.jpg"_qs, u"Photos (2)/x.jpg"_qs,
                                                  u"Photos (2)/2024/y.jpg"_qs}));
@@ -392,5 +399,5 @@ TEST(TransferSelectionTest, WithoutDropsEverythingAtOrBelow)
     EXPECT_TRUE(selectionOf({u"x"_qs}, {}).without(u"x"_qs).isEmpty());
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

@@ -12,8 +12,7 @@ struct LinkState {
     QHash<QString, BinaryMessenger::Handler> handlers[2];
 };
 
-QCoro::Task<void> serve(BinaryMessenger::Handler handler, QByteArray message,
-                        Completion<BinaryMessenger::Reply> done)
+QCoro::Task<void> serve(BinaryMessenger::Handler handler, QByteArray message, Completion<BinaryMessenger::Reply> done)
 {
     try {
         done.complete(co_await handler(std::move(message)));
@@ -25,8 +24,7 @@ QCoro::Task<void> serve(BinaryMessenger::Handler handler, QByteArray message,
 
 class LinkedMessenger final : public BinaryMessenger {
 public:
-    LinkedMessenger(std::shared_ptr<LinkState> state, int side)
-        : state_(std::move(state)), side_(side) {}
+    LinkedMessenger(std::shared_ptr<LinkState> state, int side) : state_(std::move(state)), side_(side) {}
 
     QCoro::Task<Reply> send(QString channel, QByteArray message) override
     {

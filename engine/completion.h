@@ -12,8 +12,7 @@ namespace tandelo {
 
 // A value that one side completes and a coroutine awaits. The waiter resumes on a later turn
 // of the event loop, never inside complete(), so completing never re-enters the waiter.
-template <typename T>
-class Completion {
+template <typename T> class Completion {
 public:
     Completion() : state_(std::make_shared<State>()) {}
 

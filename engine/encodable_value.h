@@ -20,8 +20,8 @@ using EncodableMap = std::vector<std::pair<EncodableValue, EncodableValue>>;
 // One value of the standard method codec: null, bool, integer, double, text, bytes, list or map.
 class EncodableValue {
 public:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, double, QString, QByteArray,
-                                 EncodableList, EncodableMap>;
+    using Storage =
+        std::variant<std::monostate, bool, std::int64_t, double, QString, QByteArray, EncodableList, EncodableMap>;
 
     EncodableValue() = default;
     EncodableValue(std::nullptr_t) {}

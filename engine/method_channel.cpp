@@ -30,8 +30,7 @@ MethodChannel::MethodChannel(QString name, std::shared_ptr<BinaryMessenger> mess
 {
 }
 
-QCoro::Task<EncodableValue> MethodChannel::invokeMethod(QString method,
-                                                        EncodableValue arguments) const
+QCoro::Task<EncodableValue> MethodChannel::invokeMethod(QString method, EncodableValue arguments) const
 {
     const QByteArray message = StandardMethodCodec::encodeMethodCall({method, std::move(arguments)});
     const auto messenger = messenger_;
@@ -58,9 +57,8 @@ void MethodChannel::setMethodCallHandler(Handler handler) const
         messenger_->setMessageHandler(name_, {});
         return;
     }
-    messenger_->setMessageHandler(name_, [handler = std::move(handler)](QByteArray message) {
-        return answer(handler, std::move(message));
-    });
+    messenger_->setMessageHandler(
+        name_, [handler = std::move(handler)](QByteArray message) { return answer(handler, std::move(message)); });
 }
 
 } // namespace tandelo

@@ -14,24 +14,25 @@ namespace tandelo {
 
 class MethodChannelException : public std::runtime_error {
 public:
-    explicit MethodChannelException(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit MethodChannelException(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 // The other end has no handler for the channel at all.
 class MissingHandlerException : public MethodChannelException {
 public:
     MissingHandlerException(const QString& channel, const QString& method)
-        : MethodChannelException(QStringLiteral("No handler for method %1 on channel %2.")
-                                     .arg(method, channel)) {}
+        : MethodChannelException(QStringLiteral("No handler for method %1 on channel %2.").arg(method, channel))
+    {
+    }
 };
 
 // The other end serves the channel but not this method.
 class MethodNotImplementedException : public MethodChannelException {
 public:
     MethodNotImplementedException(const QString& channel, const QString& method)
-        : MethodChannelException(QStringLiteral("Method %1 is not implemented on channel %2.")
-                                     .arg(method, channel)) {}
+        : MethodChannelException(QStringLiteral("Method %1 is not implemented on channel %2.").arg(method, channel))
+    {
+    }
 };
 
 // The other end's handler answered with an error.
@@ -40,9 +41,10 @@ public:
     explicit PlatformException(MethodError error)
         : MethodChannelException(error.message.isEmpty()
                                      ? QStringLiteral("PlatformException(%1)").arg(error.code)
-                                     : QStringLiteral("PlatformException(%1, %2)")
-                                           .arg(error.code, error.message)),
-          error_(std::move(error)) {}
+                                     : QStringLiteral("PlatformException(%1, %2)").arg(error.code, error.message)),
+          error_(std::move(error))
+    {
+    }
     const QString& code() const { return error_.code; }
     const QString& message() const { return error_.message; }
     const EncodableValue& details() const { return error_.details; }

@@ -58,7 +58,9 @@ TEST(StandardCodec, RejectsMalformedMessages)
         {"truncated", good.left(good.size() - 1)},
         {"trailing byte", good + QByteArray(1, '\0')},
         {"unknown type", QByteArray(1, char(42))},
-        {"size beyond the message", QByteArray("\x05\xff\xff\xff\x0f" "abc", 8)},
+        {"size beyond the message", QByteArray("\x05\xff\xff\xff\x0f"
+                                               "abc",
+                                               8)},
         {"invalid utf-8", QByteArray("\x05\x02\xc3\x28", 4)},
         {"nested too deep", deep},
     };
@@ -119,9 +121,7 @@ TEST(MethodChannel, AHandlerMayAnswerLaterAndCallsDoNotWaitForEachOther)
     });
     std::optional<EncodableValue> slow;
     // Named, so that the coroutine's captures outlive the call that starts it.
-    auto callSlow = [&]() -> QCoro::Task<void> {
-        slow = co_await app.invokeMethod(QStringLiteral("slow"));
-    };
+    auto callSlow = [&]() -> QCoro::Task<void> { slow = co_await app.invokeMethod(QStringLiteral("slow")); };
     auto waiting = callSlow();
     EXPECT_EQ(runTask(app.invokeMethod(QStringLiteral("quick"))), EncodableValue("fast"));
     EXPECT_FALSE(slow);

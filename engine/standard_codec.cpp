@@ -251,9 +251,8 @@ MethodResult StandardMethodCodec::decodeResult(const QByteArray& envelope)
         EncodableValue details = reader.value(0);
         if (!code.isString() || !(message.isString() || message.isNull()))
             throw CodecException(QStringLiteral("Malformed error answer."));
-        result = MethodResult::error(code.toString(),
-                                     message.isNull() ? QString() : message.toString(),
-                                     std::move(details));
+        result =
+            MethodResult::error(code.toString(), message.isNull() ? QString() : message.toString(), std::move(details));
     } else {
         throw CodecException(QStringLiteral("Unknown answer kind."));
     }

@@ -13,8 +13,7 @@ namespace tandelo {
 // A message that the codec cannot read (truncated, unknown type, malformed text, too deep).
 class CodecException : public std::runtime_error {
 public:
-    explicit CodecException(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit CodecException(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 // Binary form of one EncodableValue: a type byte followed by its payload; sizes are unsigned

@@ -12,36 +12,25 @@ constexpr std::array<QStringView, 20> kSupported = {
 };
 
 constexpr std::array<LanguageName, 20> kLanguageNames = {{
-    {u"en", u"English"},
-    {u"tr", u"Türkçe"},
-    {u"ar", u"العربية"},
-    {u"fa", u"فارسی"},
-    {u"de", u"Deutsch"},
-    {u"fr", u"Français"},
-    {u"es", u"Español"},
-    {u"pt", u"Português"},
-    {u"it", u"Italiano"},
-    {u"nl", u"Nederlands"},
-    {u"pl", u"Polski"},
-    {u"ru", u"Русский"},
-    {u"uk", u"Українська"},
-    {u"ja", u"日本語"},
-    {u"ko", u"한국어"},
-    {u"zh", u"中文"},
-    {u"hi", u"हिन्दी"},
-    {u"id", u"Bahasa Indonesia"},
-    {u"vi", u"Tiếng Việt"},
-    {u"th", u"ไทย"},
+    {u"en", u"English"},    {u"tr", u"Türkçe"},           {u"ar", u"العربية"},    {u"fa", u"فارسی"},
+    {u"de", u"Deutsch"},    {u"fr", u"Français"},         {u"es", u"Español"},    {u"pt", u"Português"},
+    {u"it", u"Italiano"},   {u"nl", u"Nederlands"},       {u"pl", u"Polski"},     {u"ru", u"Русский"},
+    {u"uk", u"Українська"}, {u"ja", u"日本語"},           {u"ko", u"한국어"},     {u"zh", u"中文"},
+    {u"hi", u"हिन्दी"},      {u"id", u"Bahasa Indonesia"}, {u"vi", u"Tiếng Việt"}, {u"th", u"ไทย"},
 }};
 
 // Deprecated two-letter language subtags and their preferred values (IANA Language Subtag
 // Registry). Only "in" leads to a supported language; the others keep "he" and the like from
 // matching by accident of an old code.
 constexpr std::array<std::pair<QStringView, QStringView>, 5> kDeprecated = {{
-    {u"in", u"id"}, {u"iw", u"he"}, {u"ji", u"yi"}, {u"jw", u"jv"}, {u"mo", u"ro"},
+    {u"in", u"id"},
+    {u"iw", u"he"},
+    {u"ji", u"yi"},
+    {u"jw", u"jv"},
+    {u"mo", u"ro"},
 }};
 
-}  // namespace
+} // namespace
 
 const AppLocalizationsDelegate AppLocalizations::delegate;
 
@@ -144,4 +133,4 @@ Qt::LayoutDirection layoutDirectionFor(QStringView code)
     return code == u"ar" || code == u"fa" ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -19,14 +19,17 @@ std::span<const QStringView> supportedLanguageCodes();
 
 struct LanguageName {
     QStringView code;
-    QStringView name;  // the language's own name
+    QStringView name; // the language's own name
 };
 
 // The language choosers' order: "System default" first, then these entries, each under its own
 // name. Its codes are exactly the supported ones; a saved language is accepted only if listed here.
 std::span<const LanguageName> languageNames();
 // The same table under the name the storage and TV screens use.
-inline std::span<const LanguageName> interfaceLanguages() { return languageNames(); }
+inline std::span<const LanguageName> interfaceLanguages()
+{
+    return languageNames();
+}
 // The own name of a supported code, or an empty string.
 QString languageName(QStringView code);
 
@@ -67,4 +70,4 @@ QString resolveInterfaceLanguage(const std::optional<QString>& chosen, const QSt
 // "ar" and "fa" are written right to left.
 Qt::LayoutDirection layoutDirectionFor(QStringView code);
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -182,17 +182,43 @@ std::vector<FormatRule> formatRules()
     return {
         {"addressExample", [](auto& l) { return l.addressExample(kAlias); }, kAlias, P::Last, {}},
         {"addressOwn", [](auto& l) { return l.addressOwn(kAlias); }, kAlias, P::Last, {}},
-        {"cloudNotConfigured", [](auto& l) { return l.cloudNotConfigured(kAlias); }, kAlias, P::Inside,
+        {"cloudNotConfigured",
+         [](auto& l) { return l.cloudNotConfigured(kAlias); },
+         kAlias,
+         P::Inside,
          {{"hi", P::First}, {"tr", P::First}}},
-        {"cloudUsed", [](auto& l) { return l.cloudUsed(kAlias); }, kAlias, P::First,
+        {"cloudUsed",
+         [](auto& l) { return l.cloudUsed(kAlias); },
+         kAlias,
+         P::First,
          {{"pl", P::Last}, {"ru", P::Last}, {"th", P::Last}, {"uk", P::Last}, {"vi", P::Last}, {"zh", P::Last}}},
-        {"discoverableAs", [](auto& l) { return l.discoverableAs(kAlias); }, kAlias, P::Last,
+        {"discoverableAs",
+         [](auto& l) { return l.discoverableAs(kAlias); },
+         kAlias,
+         P::Last,
          {{"fa", P::Inside}, {"hi", P::Inside}, {"ja", P::Inside}, {"ko", P::Inside}, {"tr", P::Inside}}},
-        {"pairTitle", [](auto& l) { return l.pairTitle(kAlias); }, kAlias, P::Last,
-         {{"hi", P::First}, {"ja", P::First}, {"ko", P::First}, {"tr", P::First}, {"de", P::Inside}, {"zh", P::Inside}}},
-        {"pairedSnack", [](auto& l) { return l.pairedSnack(kAlias); }, kAlias, P::Last,
-         {{"hi", P::First}, {"ja", P::First}, {"ko", P::First}, {"tr", P::First},
-          {"de", P::Inside}, {"fa", P::Inside}, {"th", P::Inside}, {"zh", P::Inside}}},
+        {"pairTitle",
+         [](auto& l) { return l.pairTitle(kAlias); },
+         kAlias,
+         P::Last,
+         {{"hi", P::First},
+          {"ja", P::First},
+          {"ko", P::First},
+          {"tr", P::First},
+          {"de", P::Inside},
+          {"zh", P::Inside}}},
+        {"pairedSnack",
+         [](auto& l) { return l.pairedSnack(kAlias); },
+         kAlias,
+         P::Last,
+         {{"hi", P::First},
+          {"ja", P::First},
+          {"ko", P::First},
+          {"tr", P::First},
+          {"de", P::Inside},
+          {"fa", P::Inside},
+          {"th", P::Inside},
+          {"zh", P::Inside}}},
         {"selectionFiles", [](auto& l) { return l.selectionFiles(1234); }, "1234", P::Last, {}},
         {"selectionSize", [](auto& l) { return l.selectionSize(kAlias); }, kAlias, P::Last, {}},
         {"versionLabel", [](auto& l) { return l.versionLabel(QStringLiteral("1.0.0")); }, "1.0.0", P::Last, {}},
@@ -296,7 +322,7 @@ TEST(FormattingOperations, PersianFileCountAndRightToLeftAliasAreInsertedUnchang
 const std::map<QString, std::set<QString>>& sameAsEnglish()
 {
     static const std::map<QString, std::set<QString>> table = {
-        {"syncNas", {"*"}},  // "NAS" in every language
+        {"syncNas", {"*"}}, // "NAS" in every language
         {"versionLabel", {"de", "fr"}},
         {"addressHashtag", {"de", "es", "fr", "it", "nl", "pt"}},
         {"cloudName", {"de"}},
@@ -345,7 +371,8 @@ TEST(Texts, EveryLanguageTranslatesEveryKey)
             EXPECT_FALSE(text.trimmed().isEmpty()) << code.toStdString() << " " << name.toStdString();
             if (mayEqualEnglish(name, code))
                 continue;
-            EXPECT_NE(text, english->text(key)) << code.toStdString() << " leaves " << name.toStdString() << " in English";
+            EXPECT_NE(text, english->text(key))
+                << code.toStdString() << " leaves " << name.toStdString() << " in English";
         }
         for (const auto& rule : formatRules()) {
             if (!mayEqualEnglish(QString::fromLatin1(rule.key), code)) {
@@ -435,14 +462,14 @@ TEST_F(L10nTest, ScopeFollowsChoiceAndSystemAndSignalsChanges)
     QStringList changes;
     QObject::connect(&scope, &LocalizationScope::languageChanged, [&](const QString& l) { changes << l; });
     scope.setChosenLanguage(QStringLiteral("ja"));
-    EXPECT_EQ(scope.l10n().localeName(), u"ja");  // in place at once, no event-loop turn
-    scope.setChosenLanguage(QStringLiteral("ja"));  // unchanged: no reload, no signal
-    scope.setChosenLanguage(std::nullopt);  // "System default"
+    EXPECT_EQ(scope.l10n().localeName(), u"ja");   // in place at once, no event-loop turn
+    scope.setChosenLanguage(QStringLiteral("ja")); // unchanged: no reload, no signal
+    scope.setChosenLanguage(std::nullopt);         // "System default"
     EXPECT_EQ(scope.language(), u"de");
-    scope.setChosenLanguage(QStringLiteral("xx"));  // not one of the 20: no choice
+    scope.setChosenLanguage(QStringLiteral("xx")); // not one of the 20: no choice
     EXPECT_EQ(scope.chosenLanguage(), std::nullopt);
     system = {"sv"};
-    QEvent localeChange(QEvent::LocaleChange);  // the system's language list changed
+    QEvent localeChange(QEvent::LocaleChange); // the system's language list changed
     QCoreApplication::sendEvent(QCoreApplication::instance(), &localeChange);
     EXPECT_EQ(scope.language(), u"ar");
     EXPECT_EQ(scope.layoutDirection(), Qt::RightToLeft);
@@ -499,12 +526,12 @@ TEST_F(L10nTest, QtStandardControlsFollowTheLanguage)
     scope.setChosenLanguage(QStringLiteral("de"));
     EXPECT_TRUE(scope.hasQtTranslation());
     EXPECT_EQ(cancelText(), u"Abbrechen");
-    scope.setChosenLanguage(QStringLiteral("pt"));  // found as qtbase_pt_BR
+    scope.setChosenLanguage(QStringLiteral("pt")); // found as qtbase_pt_BR
     EXPECT_TRUE(scope.hasQtTranslation());
     scope.setChosenLanguage(QStringLiteral("en"));
     EXPECT_FALSE(scope.hasQtTranslation());
     EXPECT_EQ(cancelText(), u"Cancel");
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

@@ -20,9 +20,9 @@ QString message(const QString& id, const QString& source, const QString& transla
         .arg(id, source, translation);
 }
 
-const QString kEnglish = ts("en", message("navHome", "Home", "Home")
-                                      + message("pairTitle", "Pair with {name}", "Pair with {name}")
-                                      + message("save", "Save", "Save"));
+const QString kEnglish =
+    ts("en", message("navHome", "Home", "Home") + message("pairTitle", "Pair with {name}", "Pair with {name}")
+                 + message("save", "Save", "Save"));
 
 struct GeneratorRun {
     int exitCode;
@@ -40,17 +40,17 @@ GeneratorRun generate(const QMap<QString, QString>& files, const QString& langua
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(TANDELO_PYTHON),
-            {QStringLiteral(TANDELO_L10N_GENERATOR), "--translations", dir.path(), "--languages", languages,
-             "--header", dir.filePath("out/l10n/gen.h"), "--source",
-             dir.filePath("out/l10n/gen.cpp")});
+            {QStringLiteral(TANDELO_L10N_GENERATOR), "--translations", dir.path(), "--languages", languages, "--header",
+             dir.filePath("out/l10n/gen.h"), "--source", dir.filePath("out/l10n/gen.cpp")});
     EXPECT_TRUE(p.waitForFinished(30000));
     return {p.exitCode(), QString::fromUtf8(p.readAll())};
 }
 
 TEST(CatalogueGenerator, AcceptsAMatchingLanguage)
 {
-    const QString de = ts("de", message("navHome", "Home", "Start") + message("pairTitle", "Pair with {name}", "Mit {name} koppeln")
-                                    + message("save", "Save", "Speichern"));
+    const QString de =
+        ts("de", message("navHome", "Home", "Start") + message("pairTitle", "Pair with {name}", "Mit {name} koppeln")
+                     + message("save", "Save", "Speichern"));
     const GeneratorRun run = generate({{"en.ts", kEnglish}, {"de.ts", de}}, "de,en");
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
 }
@@ -70,7 +70,8 @@ TEST(CatalogueGenerator, RejectsBrokenTranslations)
         {"extra key", ts("de", home + pair + save + message("navAway", "Away", "Weg")), "extra key navAway"},
         {"argument missing", ts("de", home + message("pairTitle", "Pair with {name}", "Koppeln") + save),
          "pairTitle lost its argument {name}"},
-        {"argument doubled", ts("de", home + message("pairTitle", "Pair with {name}", "{name}: mit {name} koppeln") + save),
+        {"argument doubled",
+         ts("de", home + message("pairTitle", "Pair with {name}", "{name}: mit {name} koppeln") + save),
          "pairTitle has its argument {name} 2 times"},
         {"argument renamed", ts("de", home + message("pairTitle", "Pair with {name}", "Mit {alias} koppeln") + save),
          "pairTitle lost its argument {name}"},
@@ -78,8 +79,9 @@ TEST(CatalogueGenerator, RejectsBrokenTranslations)
          "navHome takes no argument"},
         {"empty translation", ts("de", home + pair + message("save", "Save", "")), "save has no translation"},
         {"unfinished translation",
-         ts("de", home + pair + "    <message id=\"save\">\n        <source>Save</source>\n"
-                                "        <translation type=\"unfinished\">Speichern</translation>\n    </message>\n"),
+         ts("de", home + pair
+                      + "    <message id=\"save\">\n        <source>Save</source>\n"
+                        "        <translation type=\"unfinished\">Speichern</translation>\n    </message>\n"),
          "save is marked unfinished"},
         {"key twice", ts("de", home + pair + save + save), "save appears twice"},
         {"wrong language attribute", ts("fr", home + pair + save), "does not match the file name"},
@@ -102,4 +104,4 @@ TEST(CatalogueGenerator, EveryLanguageOfTheListMustHaveItsFileAndNoOther)
     EXPECT_TRUE(run.output.contains("sv.ts: not a supported language")) << run.output.toStdString();
 }
 
-}  // namespace
+} // namespace

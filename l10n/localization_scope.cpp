@@ -13,8 +13,7 @@ namespace tandelo {
 
 LocalizationScope::LocalizationScope(QObject* host) : LocalizationScope(host, Options{}) {}
 
-LocalizationScope::LocalizationScope(QObject* host, Options options)
-    : QObject(host), options_(std::move(options))
+LocalizationScope::LocalizationScope(QObject* host, Options options) : QObject(host), options_(std::move(options))
 {
     if (!options_.systemLanguages)
         options_.systemLanguages = [] { return QLocale::system().uiLanguages(); };
@@ -60,7 +59,7 @@ void LocalizationScope::resolve(bool initial)
 {
     const QString language = resolveInterfaceLanguage(chosen_, system_);
     if (!initial && language == language_)
-        return;  // an unchanged language keeps its catalogue
+        return; // an unchanged language keeps its catalogue
     catalogue_ = AppLocalizations::delegate.load(language);
     language_ = language;
     if (options_.applyToApplication)
@@ -79,7 +78,7 @@ void LocalizationScope::applyToApplication()
         qtTranslator_.reset();
     }
     if (language_ == u"en")
-        return;  // Qt's built-in texts are English
+        return; // Qt's built-in texts are English
     // Debian's Qt translations; "pt" and "zh" find qtbase_pt_BR and qtbase_zh_CN through the
     // locale's default region. A language without a file keeps Qt's English texts.
     auto translator = std::make_unique<QTranslator>();
@@ -116,4 +115,4 @@ const AppLocalizations& AppLocalizations::of(const QObject* context)
     return LocalizationScope::of(context).l10n();
 }
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -73,4 +73,4 @@ private:
     std::unique_ptr<QTranslator> qtTranslator_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

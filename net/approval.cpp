@@ -65,9 +65,8 @@ QCoro::Task<TransferDecision> ApprovalController::submit(TransferOffer offer)
         });
         if (!duplicate && int(pending_.size()) < pendingLimit && (trusted || untrusted < untrustedLimit)) {
             pending_.push_back(Entry{offer, decision, nullptr});
-            pending_.back().timer = timers_(timeLimit, [this, id] {
-                resolve(id, TransferDecision::reject(id, RejectReason::timeout));
-            });
+            pending_.back().timer =
+                timers_(timeLimit, [this, id] { resolve(id, TransferDecision::reject(id, RejectReason::timeout)); });
         } else {
             decision->complete(TransferDecision::reject(id, RejectReason::busy));
         }
@@ -117,4 +116,4 @@ void ApprovalController::dispose()
         resolve(id, TransferDecision::reject(id, RejectReason::declined));
 }
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -63,8 +63,8 @@ private:
     TrustTest isTrusted_;
     ApprovalPolicy policy_;
     TimerFactory timers_;
-    std::vector<Entry> pending_;  // insertion order; at most pendingLimit entries
+    std::vector<Entry> pending_; // insertion order; at most pendingLimit entries
     bool disposed_ = false;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -35,8 +35,10 @@ protected:
     {
         const int index = int(decisions.size());
         decisions.emplace_back();
-        tasks.push_back([](ApprovalController& c, TransferOffer o, std::optional<TransferDecision>& out)
-                            -> QCoro::Task<void> { out = co_await c.submit(o); }(*controller_, offer, decisions[index]));
+        tasks.push_back(
+            [](ApprovalController& c, TransferOffer o, std::optional<TransferDecision>& out) -> QCoro::Task<void> {
+                out = co_await c.submit(o);
+            }(*controller_, offer, decisions[index]));
         return index;
     }
 
@@ -61,7 +63,7 @@ TEST_F(ApprovalTest, PolicyDecidesAtOnceOrQueues)
     struct Case {
         ApprovalPolicy policy;
         QString sender;
-        std::optional<TransferDecision> immediate;  // none: queued
+        std::optional<TransferDecision> immediate; // none: queued
     };
     const QString id = offerFrom(trustedSender, 1).id();
     const Case cases[] = {
@@ -164,7 +166,7 @@ TEST_F(ApprovalTest, PairingWhileWaitingFreesAStrangerPlace)
     submit(offerFrom(strangerB, 2));
     submit(offerFrom(strangerB, 3));
     trusted.insert(strangerA);
-    EXPECT_FALSE(decisions[waiting]);  // still waits for the user
+    EXPECT_FALSE(decisions[waiting]); // still waits for the user
     const int next = submit(offerFrom(strangerB, 4));
     EXPECT_FALSE(decisions[next]);
     EXPECT_EQ(controller_->current().size(), 4);
@@ -205,7 +207,7 @@ TEST(TimerTest, SystemTimersFireOnceAndCancelWhenDropped)
     std::unique_ptr<OneShotTimer> keep;
     keep = timers(std::chrono::milliseconds(5), [&] {
         ++fired;
-        keep.reset();  // an owner may drop its timer from inside the callback
+        keep.reset(); // an owner may drop its timer from inside the callback
     });
     auto cancelled = timers(std::chrono::milliseconds(5), [&] { ++dropped; });
     cancelled.reset();
@@ -230,5 +232,5 @@ TEST(TimerTest, ManualTimersFireInDueOrder)
     EXPECT_EQ(manual.now(), std::chrono::seconds(3));
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

@@ -33,13 +33,16 @@ QByteArray helloSigningInput(const QByteArray& nonce, const QString& fingerprint
     return linesOf({QByteArray(helloLabel), nonce, fingerprint.toUtf8(), certificateHash.toUtf8()});
 }
 
-QByteArray clientAuthSigningInput(const QByteArray& nonce, const QByteArray& challenge,
-                                  const QString& fingerprint, const QString& certificateHash)
+QByteArray clientAuthSigningInput(const QByteArray& nonce, const QByteArray& challenge, const QString& fingerprint,
+                                  const QString& certificateHash)
 {
     return linesOf({QByteArray(clientAuthLabel), nonce, challenge, fingerprint.toUtf8(), certificateHash.toUtf8()});
 }
 
-QString encodeBytes(const QByteArray& bytes) { return encodeBase64Url(bytes, false); }
+QString encodeBytes(const QByteArray& bytes)
+{
+    return encodeBase64Url(bytes, false);
+}
 
 QByteArray decodeBytes(const QString& text)
 {
@@ -66,7 +69,6 @@ void TransferConnection::close()
     reader.reset();
     socket.reset();
 }
-
 
 QCoro::Task<TransferConnection> connectTransferPeer(QString host, int port, QString expectedFingerprint,
                                                     LocalIdentity identity, DeviceDescriptor descriptor,
@@ -96,8 +98,7 @@ QCoro::Task<TransferConnection> connectTransferPeer(QString host, int port, QStr
     const auto sig = stringMember(payload, "sig");
     const auto tls = stringMember(payload, "tls");
     const auto challengeText = stringMember(payload, "challenge");
-    if (hello.type() != MessageType::hello || !device || !device->is_object() || !pk || !sig || !tls
-        || !challengeText)
+    if (hello.type() != MessageType::hello || !device || !device->is_object() || !pk || !sig || !tls || !challengeText)
         throw ProbeException(QStringLiteral("Malformed transfer hello."), true);
 
     const DeviceDescriptor peer = DeviceDescriptor::fromJson(*device);
@@ -105,11 +106,10 @@ QCoro::Task<TransferConnection> connectTransferPeer(QString host, int port, QStr
     const QByteArray challenge = decodeBytes(*challengeText);
     const QByteArray signature = decodeBytes(*sig);
     const bool proven = challenge.size() >= minNonceBytes && challenge.size() <= maxNonceBytes
-        && peer.id() == peer.fingerprint().left(32)
-        && fingerprintsEqual(peer.fingerprint(), expectedFingerprint)
-        && fingerprintsEqual(sha256Hex(publicKey), expectedFingerprint)
-        && *tls == tlsHash
-        && verifySignature(publicKey, helloSigningInput(nonce, peer.fingerprint(), *tls), signature);
+                        && peer.id() == peer.fingerprint().left(32)
+                        && fingerprintsEqual(peer.fingerprint(), expectedFingerprint)
+                        && fingerprintsEqual(sha256Hex(publicKey), expectedFingerprint) && *tls == tlsHash
+                        && verifySignature(publicKey, helloSigningInput(nonce, peer.fingerprint(), *tls), signature);
     if (!proven)
         throw ProbeException(QStringLiteral("Transfer peer identity mismatch."), true);
 

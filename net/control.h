@@ -35,8 +35,8 @@ inline constexpr qsizetype clientAuthMaxBytes = 8192;
 // label LF nonce LF fingerprint LF certificateHash
 QByteArray helloSigningInput(const QByteArray& nonce, const QString& fingerprint, const QString& certificateHash);
 // label LF nonce LF challenge LF fingerprint LF certificateHash
-QByteArray clientAuthSigningInput(const QByteArray& nonce, const QByteArray& challenge,
-                                  const QString& fingerprint, const QString& certificateHash);
+QByteArray clientAuthSigningInput(const QByteArray& nonce, const QByteArray& challenge, const QString& fingerprint,
+                                  const QString& certificateHash);
 
 // Byte values in messages: base64url without padding on the way out; either alphabet, padded or
 // not, on the way in (FormatException for anything else).
@@ -49,7 +49,7 @@ QByteArray randomBytes(qsizetype count);
 // An authenticated outgoing connection. The owner's destruction (or close()) closes the reader and
 // aborts the socket; the reader may already hold bytes that followed the last handshake message.
 struct TransferConnection {
-    SocketPtr socket;                   // declared first: destroyed after the reader
+    SocketPtr socket; // declared first: destroyed after the reader
     std::unique_ptr<WireReader> reader;
 
     TransferConnection() = default;
@@ -109,9 +109,10 @@ public:
 private:
     void takePending();
     QCoro::Task<void> handle(QSslSocket* socket);
-    static QCoro::Task<std::optional<DeviceDescriptor>> authenticate(
-        QSslSocket* socket, WireReader& reader, std::function<DeviceDescriptor()> descriptor,
-        LocalIdentity identity, QString certificateHash, std::chrono::milliseconds stepTimeout);
+    static QCoro::Task<std::optional<DeviceDescriptor>> authenticate(QSslSocket* socket, WireReader& reader,
+                                                                     std::function<DeviceDescriptor()> descriptor,
+                                                                     LocalIdentity identity, QString certificateHash,
+                                                                     std::chrono::milliseconds stepTimeout);
 
     std::function<DeviceDescriptor()> descriptor_;
     LocalIdentity identity_;

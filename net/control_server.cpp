@@ -36,7 +36,10 @@ void ControlServer::setStepTimeout(std::chrono::milliseconds value)
         listener_->setHandshakeTimeout(int(value.count()));
 }
 
-int ControlServer::port() const { return listener_ ? int(listener_->serverPort()) : 0; }
+int ControlServer::port() const
+{
+    return listener_ ? int(listener_->serverPort()) : 0;
+}
 
 QCoro::Task<int> ControlServer::start(int port)
 {
@@ -125,9 +128,9 @@ QCoro::Task<void> ControlServer::handle(QSslSocket* raw)
     }
 }
 
-QCoro::Task<std::optional<DeviceDescriptor>> ControlServer::authenticate(
-    QSslSocket* socket, WireReader& reader, std::function<DeviceDescriptor()> descriptorOf,
-    LocalIdentity identity, QString certificateHash, std::chrono::milliseconds stepTimeout)
+QCoro::Task<std::optional<DeviceDescriptor>>
+ControlServer::authenticate(QSslSocket* socket, WireReader& reader, std::function<DeviceDescriptor()> descriptorOf,
+                            LocalIdentity identity, QString certificateHash, std::chrono::milliseconds stepTimeout)
 {
     using namespace handshake;
     const ProtocolMessage hello = co_await reader.message(clientHelloMaxBytes, stepTimeout);
@@ -159,10 +162,9 @@ QCoro::Task<std::optional<DeviceDescriptor>> ControlServer::authenticate(
     const DeviceDescriptor client = DeviceDescriptor::fromJson(*device);
     const QByteArray publicKey = decodeBytes(*pk);
     const QByteArray clientSignature = decodeBytes(*sig);
-    const bool proven = client.id() == client.fingerprint().left(32)
-        && fingerprintsEqual(sha256Hex(publicKey), client.fingerprint())
-        && verifySignature(publicKey,
-                           clientAuthSigningInput(*nonce, challenge, client.fingerprint(), certificateHash),
+    const bool proven =
+        client.id() == client.fingerprint().left(32) && fingerprintsEqual(sha256Hex(publicKey), client.fingerprint())
+        && verifySignature(publicKey, clientAuthSigningInput(*nonce, challenge, client.fingerprint(), certificateHash),
                            clientSignature);
     if (!proven)
         co_return std::nullopt;

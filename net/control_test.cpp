@@ -38,7 +38,8 @@ struct ServerFixture {
 
 const LocalIdentity clientIdentity = identityFromByte(2);
 
-QCoro::Task<TransferConnection> connectAsClient(int port, const QString& expected, milliseconds timeout = milliseconds(2000))
+QCoro::Task<TransferConnection> connectAsClient(int port, const QString& expected,
+                                                milliseconds timeout = milliseconds(2000))
 {
     return connectTransferPeer("127.0.0.1", port, expected, clientIdentity, descriptorFor(clientIdentity, "Client"),
                                timeout);
@@ -63,20 +64,21 @@ QString handshakeFailure(QCoro::Task<TransferConnection> task)
 ScriptedTlsServer helloServer(std::function<void(HelloParts&, const QByteArray& nonce)> shape,
                               std::optional<Json> authAnswer = Json{{"ok", true}})
 {
-    return ScriptedTlsServer([shape, authAnswer](QSslSocket* socket, WireReader& reader, QString tlsHash) -> QCoro::Task<void> {
-        const QByteArray nonce = nonceOf(co_await reader.message(1024, milliseconds(2000)));
-        HelloParts parts = signedHello(identityFromByte(1), nonce, tlsHash);
-        shape(parts, nonce);
-        sendControlMessage(socket, helloMessage(parts));
-        co_await flushSocket(socket, milliseconds(2000));
-        co_await reader.message(8192, milliseconds(2000));
-        if (authAnswer) {
-            // Bytes right behind the answer belong to the transfer that follows.
-            socket->write(ProtocolMessage(MessageType::auth, *authAnswer).encode() + "\nTAIL");
+    return ScriptedTlsServer(
+        [shape, authAnswer](QSslSocket* socket, WireReader& reader, QString tlsHash) -> QCoro::Task<void> {
+            const QByteArray nonce = nonceOf(co_await reader.message(1024, milliseconds(2000)));
+            HelloParts parts = signedHello(identityFromByte(1), nonce, tlsHash);
+            shape(parts, nonce);
+            sendControlMessage(socket, helloMessage(parts));
             co_await flushSocket(socket, milliseconds(2000));
-        }
-        co_await reader.message(1024, milliseconds(2000));
-    });
+            co_await reader.message(8192, milliseconds(2000));
+            if (authAnswer) {
+                // Bytes right behind the answer belong to the transfer that follows.
+                socket->write(ProtocolMessage(MessageType::auth, *authAnswer).encode() + "\nTAIL");
+                co_await flushSocket(socket, milliseconds(2000));
+            }
+            co_await reader.message(1024, milliseconds(2000));
+        });
 }
 
 } // namespace
@@ -163,18 +165,21 @@ TEST(ControlHandshake, ServerHelloChecks)
          [other](HelloParts& p, const QByteArray& nonce) { p = signedHello(other, nonce, p.tls); }, mismatch},
         {"descriptor id not the fingerprint's start",
          [](HelloParts& p, const QByteArray&) { p.device["id"] = "0123456789abcdef0123456789abcdef"; }, mismatch},
-        {"key of another device",
-         [other](HelloParts& p, const QByteArray&) { p.publicKey = other.publicKey(); }, mismatch},
+        {"key of another device", [other](HelloParts& p, const QByteArray&) { p.publicKey = other.publicKey(); },
+         mismatch},
         {"signed over another certificate hash",
          [](HelloParts& p, const QByteArray& nonce) {
              p.tls = QString(64, 'a');
-             p.signature = identityFromByte(1).sign(handshake::helloSigningInput(nonce, identityFromByte(1).fingerprint(), p.tls));
+             p.signature = identityFromByte(1).sign(
+                 handshake::helloSigningInput(nonce, identityFromByte(1).fingerprint(), p.tls));
          },
          mismatch},
         {"flipped signature byte", [](HelloParts& p, const QByteArray&) { p.signature[3] = char(p.signature[3] ^ 1); },
          mismatch},
-        {"challenge of 15 bytes", [](HelloParts& p, const QByteArray&) { p.challenge = QByteArray(15, 'c'); }, mismatch},
-        {"challenge of 49 bytes", [](HelloParts& p, const QByteArray&) { p.challenge = QByteArray(49, 'c'); }, mismatch},
+        {"challenge of 15 bytes", [](HelloParts& p, const QByteArray&) { p.challenge = QByteArray(15, 'c'); },
+         mismatch},
+        {"challenge of 49 bytes", [](HelloParts& p, const QByteArray&) { p.challenge = QByteArray(49, 'c'); },
+         mismatch},
         {"challenge of 16 bytes", [](HelloParts& p, const QByteArray&) { p.challenge = QByteArray(16, 'c'); },
          QStringLiteral("(connected)")},
         {"challenge of 48 bytes", [](HelloParts& p, const QByteArray&) { p.challenge = QByteArray(48, 'c'); },
@@ -184,7 +189,8 @@ TEST(ControlHandshake, ServerHelloChecks)
     };
     for (const Case& c : cases) {
         ScriptedTlsServer server = helloServer(c.shape);
-        EXPECT_EQ(handshakeFailure(connectAsClient(server.port(), identityFromByte(1).fingerprint())), c.result) << c.name;
+        EXPECT_EQ(handshakeFailure(connectAsClient(server.port(), identityFromByte(1).fingerprint())), c.result)
+            << c.name;
     }
 }
 
@@ -267,14 +273,23 @@ TEST(ControlServer, BadHellosAreDroppedWithoutAnAnswer)
     const QList<Case> cases = {
         {"nonce of 16 bytes", helloWithNonce(16), true},
         {"nonce of 48 bytes", helloWithNonce(48), true},
-        {"nonce of 48 bytes, padded standard alphabet", helloWithNonceText(QString::fromLatin1(QByteArray(48, '\xfb').toBase64())), true},
+        {"nonce of 48 bytes, padded standard alphabet",
+         helloWithNonceText(QString::fromLatin1(QByteArray(48, '\xfb').toBase64())), true},
         {"nonce of 15 bytes", helloWithNonce(15), false},
         {"nonce of 49 bytes", helloWithNonce(49), false},
         {"nonce text of 65 characters", helloWithNonceText(QString(65, 'A')), false},
         {"nonce not base64", helloWithNonceText(QStringLiteral("!!!!!!!!!!!!!!!!!!!!!!!!")), false},
-        {"oversized hello", ProtocolMessage(MessageType::hello, Json{{"nonce", toStd(handshake::encodeBytes(QByteArray(24, 'n')))},
-                                                                   {"pad", std::string(1100, 'p')}}).encode() + '\n', false},
-        {"wrong type", ProtocolMessage(MessageType::auth, Json{{"nonce", toStd(handshake::encodeBytes(QByteArray(24, 'n')))}}).encode() + '\n', false},
+        {"oversized hello",
+         ProtocolMessage(MessageType::hello, Json{{"nonce", toStd(handshake::encodeBytes(QByteArray(24, 'n')))},
+                                                  {"pad", std::string(1100, 'p')}})
+                 .encode()
+             + '\n',
+         false},
+        {"wrong type",
+         ProtocolMessage(MessageType::auth, Json{{"nonce", toStd(handshake::encodeBytes(QByteArray(24, 'n')))}})
+                 .encode()
+             + '\n',
+         false},
         {"not an envelope", QByteArray("hello\n"), false},
     };
     for (const Case& c : cases) {
@@ -328,7 +343,8 @@ TEST(ControlServer, BadAuthsAreDroppedWithoutAnAnswerAndNeverReachTheHandler)
              return j;
          },
          false},
-        {"descriptor missing", [&](auto& n, auto& c, auto& t) {
+        {"descriptor missing",
+         [&](auto& n, auto& c, auto& t) {
              Json j = signedAuth(clientIdentity, n, c, t);
              j.erase("device");
              return j;

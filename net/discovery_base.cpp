@@ -81,8 +81,7 @@ BaseDiscoveryService::BaseDiscoveryService(QString ownId, DiscoveryOptions optio
     : DiscoveryService(parent), ownId_(std::move(ownId)), options_(std::move(options))
 {
     if (!options_.probe)
-        options_.probe = [](QString host, int port, QString fingerprint,
-                            std::chrono::milliseconds timeout) {
+        options_.probe = [](QString host, int port, QString fingerprint, std::chrono::milliseconds timeout) {
             return probePeer(std::move(host), port, std::move(fingerprint), timeout);
         };
     if (!options_.probeUnknown)
@@ -102,14 +101,20 @@ BaseDiscoveryService::~BaseDiscoveryService()
         disposeEntry(entry);
 }
 
-DiscoveryState BaseDiscoveryService::state() const { return state_; }
+DiscoveryState BaseDiscoveryService::state() const
+{
+    return state_;
+}
 
 ServiceAvailability BaseDiscoveryService::availability() const
 {
     return ServiceAvailability::available;
 }
 
-QDateTime BaseDiscoveryService::now() const { return options_.clock(); }
+QDateTime BaseDiscoveryService::now() const
+{
+    return options_.clock();
+}
 
 void BaseDiscoveryService::setState(const DiscoveryState& next)
 {
@@ -225,9 +230,9 @@ BaseDiscoveryService::EntryPtr BaseDiscoveryService::pinnedEntry(const FavoriteP
         disposeEntry(existing);
         removeEntry(key);
     }
-    auto entry = std::make_shared<Entry>(
-        true, DiscoveredPeer(key, favorite.device(), favorite.address(), favorite.port(), now(),
-                             PeerStatus::checking, std::nullopt));
+    auto entry =
+        std::make_shared<Entry>(true, DiscoveredPeer(key, favorite.device(), favorite.address(), favorite.port(), now(),
+                                                     PeerStatus::checking, std::nullopt));
     entries_.insert(key, entry);
     order_.append(key);
     return entry;
@@ -259,8 +264,7 @@ QCoro::Task<void> BaseDiscoveryService::probeEntry(EntryPtr entry)
     Outcome outcome = Outcome::error;
     std::optional<ProbeResult> result;
     try {
-        result = co_await options_.probe(target.address(), target.port(), target.device().fingerprint(),
-                                         probeTimeout);
+        result = co_await options_.probe(target.address(), target.port(), target.device().fingerprint(), probeTimeout);
         outcome = Outcome::success;
     } catch (const ProbeException& e) {
         outcome = e.identityFailure() ? Outcome::identity : Outcome::failure;
@@ -381,8 +385,7 @@ std::optional<QString> BaseDiscoveryService::pickAddress(const QList<QHostAddres
             return address.toString();
         if (v4 && !linkLocalV4)
             linkLocalV4 = &address;
-        else if (!v4 && address.protocol() == QAbstractSocket::IPv6Protocol && !isLinkLocal(address)
-                 && !v6)
+        else if (!v4 && address.protocol() == QAbstractSocket::IPv6Protocol && !isLinkLocal(address) && !v6)
             v6 = &address;
     }
     if (v6)
@@ -466,8 +469,8 @@ QList<DiscoveredPeer> BaseDiscoveryService::currentPeers() const
     for (const Entry* entry : all) {
         const bool hidden = std::any_of(all.cbegin(), all.cend(), [&](const Entry* other) {
             return other != entry && (entry->pinned || other->pinned)
-                && other->peer.device().fingerprint() == entry->peer.device().fingerprint()
-                && rank(other) > rank(entry);
+                   && other->peer.device().fingerprint() == entry->peer.device().fingerprint()
+                   && rank(other) > rank(entry);
         });
         if (!hidden)
             visible.append(entry->peer);
@@ -480,15 +483,24 @@ QList<DiscoveredPeer> BaseDiscoveryService::currentPeers() const
 
 UnavailableDiscoveryService::UnavailableDiscoveryService(QObject* parent) : DiscoveryService(parent) {}
 
-DiscoveryState UnavailableDiscoveryService::state() const { return DiscoveryState(); }
+DiscoveryState UnavailableDiscoveryService::state() const
+{
+    return DiscoveryState();
+}
 
-QList<DiscoveredPeer> UnavailableDiscoveryService::currentPeers() const { return {}; }
+QList<DiscoveredPeer> UnavailableDiscoveryService::currentPeers() const
+{
+    return {};
+}
 
 ServiceAvailability UnavailableDiscoveryService::availability() const
 {
     return ServiceAvailability::notImplemented;
 }
 
-QCoro::Task<void> UnavailableDiscoveryService::refresh() { co_return; }
+QCoro::Task<void> UnavailableDiscoveryService::refresh()
+{
+    co_return;
+}
 
 } // namespace tandelo

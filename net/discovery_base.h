@@ -22,8 +22,8 @@
 namespace tandelo {
 
 // Signed probe of a peer that must prove `fingerprint`.
-using KnownPeerProbe = std::function<QCoro::Task<ProbeResult>(
-    QString host, int port, QString fingerprint, std::chrono::milliseconds timeout)>;
+using KnownPeerProbe = std::function<QCoro::Task<ProbeResult>(QString host, int port, QString fingerprint,
+                                                              std::chrono::milliseconds timeout)>;
 // Signed probe of an address typed by the user; the peer's own fingerprint is expected.
 using UnknownPeerProbe =
     std::function<QCoro::Task<ProbeResult>(QString host, int port, std::chrono::milliseconds timeout)>;
@@ -49,8 +49,7 @@ public:
     static constexpr int failuresToDrop = 3;
     static constexpr int tableLimit = 128;
 
-    explicit BaseDiscoveryService(QString ownId, DiscoveryOptions options = {},
-                                  QObject* parent = nullptr);
+    explicit BaseDiscoveryService(QString ownId, DiscoveryOptions options = {}, QObject* parent = nullptr);
     ~BaseDiscoveryService() override;
 
     DiscoveryState state() const override;

@@ -29,8 +29,8 @@ const QString kLanAddress = QStringLiteral("192.0.2.10");
 struct LivePeer {
     LivePeer(char seed, const QString& alias)
         : identity(LocalIdentity::fromSeed(QByteArray(32, seed))),
-          descriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias,
-                     DevicePlatform::windows, identity.fingerprint(), CapabilitySet{})
+          descriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias, DevicePlatform::windows,
+                     identity.fingerprint(), CapabilitySet{})
     {
     }
 
@@ -63,8 +63,8 @@ struct LivePeer {
 DeviceDescriptor descriptorOf(char seed, const QString& alias)
 {
     const LocalIdentity identity = LocalIdentity::fromSeed(QByteArray(32, seed));
-    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias,
-                            DevicePlatform::windows, identity.fingerprint(), CapabilitySet{});
+    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias, DevicePlatform::windows,
+                            identity.fingerprint(), CapabilitySet{});
 }
 
 // What the tests see of the probes: how many ran and how many are in flight; while `hold` is
@@ -76,8 +76,7 @@ struct ProbeLog {
 };
 
 QCoro::Task<ProbeResult> loggedProbe(std::shared_ptr<ProbeLog> log, QString host, int port,
-                                     std::optional<QString> fingerprint,
-                                     std::chrono::milliseconds timeout)
+                                     std::optional<QString> fingerprint, std::chrono::milliseconds timeout)
 {
     ++log->started;
     ++log->inFlight;
@@ -511,8 +510,8 @@ TEST_F(DiscoveryTest, TableLimitAppliesOnlyToNewReports)
     for (int i = 0; i < 127; ++i) {
         const LocalIdentity identity = LocalIdentity::fromSeed(QByteArray(31, 'q') + char(i));
         devices << DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()),
-                                    QString("Device %1").arg(i), DevicePlatform::windows,
-                                    identity.fingerprint(), CapabilitySet{});
+                                    QString("Device %1").arg(i), DevicePlatform::windows, identity.fingerprint(),
+                                    CapabilitySet{});
     }
     for (int i = 0; i < 126; ++i)
         report(TandeloService::instanceName(devices[i]), 4000, LivePeer::recordOf(devices[i]));

@@ -28,7 +28,9 @@ private:
 class SocketException : public NetworkException {
 public:
     SocketException(QString message, QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError)
-        : NetworkException(std::move(message)), error_(error) {}
+        : NetworkException(std::move(message)), error_(error)
+    {
+    }
     QAbstractSocket::SocketError error() const { return error_; }
 
     // The socket's current error with the platform's text.
@@ -56,7 +58,9 @@ public:
 class ProbeException : public std::exception {
 public:
     ProbeException(QString message, bool identityFailure)
-        : message_(std::move(message)), identityFailure_(identityFailure), what_(toString().toStdString()) {}
+        : message_(std::move(message)), identityFailure_(identityFailure), what_(toString().toStdString())
+    {
+    }
     const QString& message() const { return message_; }
     bool identityFailure() const { return identityFailure_; }
     QString toString() const { return QStringLiteral("ProbeException: ") + message_; }

@@ -88,7 +88,7 @@ void removeAt(int parentFd, const std::string& name, const QString& shownPath)
         fail("cannot delete", errno, shownPath);
 }
 
-}  // namespace
+} // namespace
 
 void fail(const char* what, int error, const QString& path, const QString& other)
 {
@@ -144,7 +144,8 @@ void makeDirectories(const QString& path)
 void renameNoReplace(const QString& from, const QString& to)
 {
     if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
-                    RENAME_NOREPLACE) != 0)
+                    RENAME_NOREPLACE)
+        != 0)
         fail("cannot rename", errno, from, to);
 }
 
@@ -161,8 +162,8 @@ qint64 copyFileExclusive(const QString& from, const QString& to, bool sync)
         fail("not a regular file", EINVAL, from);
 
     const QByteArray target = QFile::encodeName(to);
-    Fd out(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  (st.st_mode & 0777) | 0600));
+    Fd out(
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, (st.st_mode & 0777) | 0600));
     if (out.get() < 0)
         fail("cannot create copy", errno, to);
 
@@ -187,7 +188,7 @@ qint64 copyFileExclusive(const QString& from, const QString& to, bool sync)
             if (errno == EINTR)
                 continue;
             if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EPERM) {
-                kernelCopy = false;  // positions stay where the kernel left them
+                kernelCopy = false; // positions stay where the kernel left them
                 buffer.resize(size_t(1) << 20);
                 continue;
             }
@@ -256,4 +257,4 @@ void removeTree(const QString& path)
     removeAt(AT_FDCWD, QFile::encodeName(path).toStdString(), path);
 }
 
-}  // namespace tandelo::fileops
+} // namespace tandelo::fileops

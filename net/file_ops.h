@@ -56,4 +56,4 @@ void removeTree(const QString& path);
 // Throws the filesystem_error of `error` for `what` at the given paths.
 [[noreturn]] void fail(const char* what, int error, const QString& path, const QString& other = {});
 
-}  // namespace tandelo::fileops
+} // namespace tandelo::fileops

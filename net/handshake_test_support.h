@@ -28,15 +28,21 @@
 
 namespace tandelo::testing {
 
-inline LocalIdentity identityFromByte(char value) { return LocalIdentity::fromSeed(QByteArray(32, value)); }
+inline LocalIdentity identityFromByte(char value)
+{
+    return LocalIdentity::fromSeed(QByteArray(32, value));
+}
 
 inline DeviceDescriptor descriptorFor(const LocalIdentity& identity, const QString& alias = QStringLiteral("Desk"))
 {
-    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias,
-                            DevicePlatform::windows, identity.fingerprint(), CapabilitySet{});
+    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias, DevicePlatform::windows,
+                            identity.fingerprint(), CapabilitySet{});
 }
 
-inline std::chrono::milliseconds ms(int value) { return std::chrono::milliseconds(value); }
+inline std::chrono::milliseconds ms(int value)
+{
+    return std::chrono::milliseconds(value);
+}
 
 // The server hello `identity` would send for a client nonce, with what a test wants changed.
 struct HelloParts {
@@ -102,7 +108,10 @@ public:
     }
 
     // Scripts still running get a moment to see their client gone, so none is left suspended.
-    ~ScriptedTlsServer() { waitUntil([this] { return *finished_ == connections_; }, std::chrono::seconds(2)); }
+    ~ScriptedTlsServer()
+    {
+        waitUntil([this] { return *finished_ == connections_; }, std::chrono::seconds(2));
+    }
 
     int port() const { return server_.serverPort(); }
     const QString& certificateHash() const { return tls_.certificateHash(); }

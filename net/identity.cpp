@@ -52,8 +52,9 @@ QByteArray LocalIdentity::sign(const QByteArray& message) const
     QByteArray signature(64, Qt::Uninitialized);
     size_t length = size_t(signature.size());
     if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key_.get()) != 1
-        || EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
-                          bytesOf(message), size_t(message.size())) != 1
+        || EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, bytesOf(message),
+                          size_t(message.size()))
+               != 1
         || length != 64)
         throw std::runtime_error("Ed25519 signing failed");
     return signature;
@@ -85,8 +86,7 @@ bool verifySignature(const QByteArray& publicKey, const QByteArray& message, con
 {
     if (publicKey.size() != 32 || signature.size() != 64)
         return false;
-    PkeyPtr key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey), 32));
+    PkeyPtr key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey), 32));
     if (!key) {
         ERR_clear_error();
         return false;

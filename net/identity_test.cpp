@@ -17,7 +17,11 @@ const QString seedKey = QString::fromLatin1(IdentityManager::seedKey);
 class ForgetfulStore : public SecretStore {
 public:
     QCoro::Task<std::optional<QString>> read(QString) override { co_return std::nullopt; }
-    QCoro::Task<void> write(QString, QString) override { ++writes; co_return; }
+    QCoro::Task<void> write(QString, QString) override
+    {
+        ++writes;
+        co_return;
+    }
     QCoro::Task<void> remove(QString) override { co_return; }
     int writes = 0;
 };
@@ -66,10 +70,11 @@ TEST_P(Rfc8032, SeedGivesTheVectorsKeySignatureAndFingerprint)
 INSTANTIATE_TEST_SUITE_P(
     Vectors, Rfc8032,
     ::testing::Values(
-        Rfc8032Vector{"9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60",
-                      "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a", "",
-                      "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd2"
-                      "5bf5f0595bbe24655141438e7a100b"},
+        Rfc8032Vector{
+            "9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60",
+            "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a", "",
+            "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd2"
+            "5bf5f0595bbe24655141438e7a100b"},
         Rfc8032Vector{"4ccd089b28ff96da9db6c346ec114e0f5b8a319f35aba624da8cf6ed4fb8a6fb",
                       "3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c", "72",
                       "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c"
@@ -94,7 +99,8 @@ TEST(IdentityManager, StandardAlphabetSeedIsAccepted)
     auto store = std::make_shared<InMemorySecretStore>();
     store->setValue(seedKey, QString::fromLatin1(seed.toBase64()));
     ASSERT_TRUE(store->value(seedKey)->contains('/') || store->value(seedKey)->contains('+'));
-    EXPECT_EQ(runTask(IdentityManager(store).loadOrCreate()).fingerprint(), LocalIdentity::fromSeed(seed).fingerprint());
+    EXPECT_EQ(runTask(IdentityManager(store).loadOrCreate()).fingerprint(),
+              LocalIdentity::fromSeed(seed).fingerprint());
 }
 
 TEST(IdentityManager, FailuresCarryTheirMessagesAndKeepTheStoredValue)
@@ -156,6 +162,7 @@ TEST(VerifySignature, RefusesWithoutThrowing)
 
 TEST(Sha256Hex, IsLowercaseHexOfTheDigest)
 {
-    EXPECT_EQ(sha256Hex(QByteArray()), QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+    EXPECT_EQ(sha256Hex(QByteArray()),
+              QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
     EXPECT_EQ(sha256Hex("abc"), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
 }

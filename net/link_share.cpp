@@ -36,9 +36,8 @@ QString makeToken()
     unsigned char bytes[16];
     if (RAND_bytes(bytes, sizeof bytes) != 1)
         throw std::runtime_error("No secure random source.");
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes)
-            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes)
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 bool sameToken(const QString& a, const QString& b)
@@ -62,8 +61,7 @@ std::optional<qint64> wholeNumber(const QString& text)
     return value;
 }
 
-QByteArray head(const char* status, const QList<std::pair<QByteArray, QByteArray>>& headers,
-                qint64 length, bool close)
+QByteArray head(const char* status, const QList<std::pair<QByteArray, QByteArray>>& headers, qint64 length, bool close)
 {
     QByteArray out;
     out.reserve(512);
@@ -99,8 +97,7 @@ void ignoreSigpipe()
 class LinkSharePump final : public QObject {
 public:
     LinkSharePump(LinkShare* share, QTcpSocket* socket, int file, qint64 length, bool close)
-        : QObject(share), share_(share), socket_(socket), file_(file), remaining_(length),
-          close_(close)
+        : QObject(share), share_(share), socket_(socket), file_(file), remaining_(length), close_(close)
     {
     }
 
@@ -221,10 +218,7 @@ protected:
         return true;
     }
 
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override
-    {
-        serve(request, socket);
-    }
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override { serve(request, socket); }
 
 private:
     void serve(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -260,8 +254,7 @@ private:
             const QByteArray& page = share_->indexPage_;
             QByteArray out = head("200 OK",
                                   {{"content-type", "text/html; charset=utf-8"},
-                                   {"content-security-policy",
-                                    "default-src 'none'; style-src 'unsafe-inline'"}},
+                                   {"content-security-policy", "default-src 'none'; style-src 'unsafe-inline'"}},
                                   page.size(), close);
             if (withBody)
                 out += page;
@@ -284,8 +277,7 @@ private:
         }
         socket->write(head("200 OK",
                            {{"content-type", "application/octet-stream"},
-                            {"content-disposition",
-                             LinkShare::contentDisposition(file.relativePath)}},
+                            {"content-disposition", LinkShare::contentDisposition(file.relativePath)}},
                            info.st_size, close));
         if (!withBody || info.st_size == 0) {
             ::close(fd);
@@ -305,10 +297,7 @@ private:
             socket->disconnectFromHost();
     }
 
-    static void notFound(QTcpSocket* socket, bool close)
-    {
-        send(socket, head("404 Not Found", {}, 0, close), close);
-    }
+    static void notFound(QTcpSocket* socket, bool close) { send(socket, head("404 Not Found", {}, 0, close), close); }
 
     LinkShare* share_;
 };
@@ -318,7 +307,10 @@ LinkShare::LinkShare(QList<File> files, QString token)
 {
 }
 
-LinkShare::~LinkShare() { stopNow(); }
+LinkShare::~LinkShare()
+{
+    stopNow();
+}
 
 QCoro::Task<std::unique_ptr<LinkShare>> LinkShare::start(QList<File> files)
 {
@@ -375,13 +367,26 @@ QString LinkShare::escapeHtml(const QString& text)
     out.reserve(text.size() + 16);
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'&': out += u"&amp;"; break;
-        case u'<': out += u"&lt;"; break;
-        case u'>': out += u"&gt;"; break;
-        case u'"': out += u"&quot;"; break;
-        case u'\'': out += u"&#39;"; break;
-        case u'/': out += u"&#47;"; break;
-        default: out += c;
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'"':
+            out += u"&quot;";
+            break;
+        case u'\'':
+            out += u"&#39;";
+            break;
+        case u'/':
+            out += u"&#47;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -392,8 +397,11 @@ QByteArray LinkShare::indexPage(const QString& token, const QList<File>& files)
     const QString name = escapeHtml(QString::fromLatin1(title));
     QString page = u"<!doctype html><meta charset=\"utf-8\">"
                    u"<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
-                   u"<title>"_qs + name + u"</title><style>body{font:18px system-ui;margin:24px}"
-                   u"li{margin:14px 0;overflow-wrap:anywhere}</style><h1>"_qs + name + u"</h1><ul>"_qs;
+                   u"<title>"_qs
+                   + name
+                   + u"</title><style>body{font:18px system-ui;margin:24px}"
+                     u"li{margin:14px 0;overflow-wrap:anywhere}</style><h1>"_qs
+                   + name + u"</h1><ul>"_qs;
     for (int i = 0; i < files.size(); ++i)
         page += u"<li><a href=\"/"_qs + token + u'/' + QString::number(i) + u"\">"_qs
                 + escapeHtml(files[i].relativePath) + u"</a></li>"_qs;

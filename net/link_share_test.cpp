@@ -92,8 +92,7 @@ QByteArray sha256OfFile(const QString& path)
 {
     QProcess process;
     process.start("sha256sum", {path});
-    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; },
-                          std::chrono::seconds(60)));
+    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(60)));
     return process.readAllStandardOutput().left(64);
 }
 
@@ -171,15 +170,13 @@ TEST_F(LinkShareTest, TokenIsFreshBase64UrlOf16Bytes)
 
 TEST_F(LinkShareTest, IndexPageByteForByte)
 {
-    startShare({{file("a b.jpg", "x"), "Photos/a b.jpg"},
-                {file("odd.txt", "y"), "it's <b>&\"x\"</b>.txt"}});
+    startShare({{file("a b.jpg", "x"), "Photos/a b.jpg"}, {file("odd.txt", "y"), "it's <b>&\"x\"</b>.txt"}});
     const Curl got = curl({url("")}, bodyFile());
     ASSERT_EQ(got.exitCode, 0);
     EXPECT_EQ(statusOf(got.headers), 200);
     expectSecurityHeaders(got.headers);
     EXPECT_EQ(header(got.headers, "content-type"), "text/html; charset=utf-8");
-    EXPECT_EQ(header(got.headers, "content-security-policy"),
-              "default-src 'none'; style-src 'unsafe-inline'");
+    EXPECT_EQ(header(got.headers, "content-security-policy"), "default-src 'none'; style-src 'unsafe-inline'");
     const QString t = share->token();
     const QByteArray expected =
         "<!doctype html><meta charset=\"utf-8\">"
@@ -187,9 +184,13 @@ TEST_F(LinkShareTest, IndexPageByteForByte)
         "<title>Tandelo</title>"
         "<style>body{font:18px system-ui;margin:24px}li{margin:14px 0;overflow-wrap:anywhere}</style>"
         "<h1>Tandelo</h1><ul>"
-        "<li><a href=\"/" + t.toLatin1() + "/0\">Photos&#47;a b.jpg</a></li>"
-        "<li><a href=\"/" + t.toLatin1() + "/1\">it&#39;s &lt;b&gt;&amp;&quot;x&quot;&lt;&#47;b&gt;.txt</a></li>"
-        "</ul>";
+        "<li><a href=\"/"
+        + t.toLatin1()
+        + "/0\">Photos&#47;a b.jpg</a></li>"
+          "<li><a href=\"/"
+        + t.toLatin1()
+        + "/1\">it&#39;s &lt;b&gt;&amp;&quot;x&quot;&lt;&#47;b&gt;.txt</a></li>"
+          "</ul>";
     EXPECT_EQ(got.body, expected);
     EXPECT_EQ(header(got.headers, "content-length").toInt(), expected.size());
 
@@ -197,10 +198,9 @@ TEST_F(LinkShareTest, IndexPageByteForByte)
     const Curl headOnly = curl({"-I", url("")}, bodyFile());
     EXPECT_EQ(statusOf(headOnly.headers), 200);
     expectSecurityHeaders(headOnly.headers);
-    EXPECT_EQ(header(headOnly.headers, "content-security-policy"),
-              "default-src 'none'; style-src 'unsafe-inline'");
-    const QByteArray raw = rawRequest(share->port(), "HEAD /" + t.toLatin1()
-                                                         + "/ HTTP/1.1\r\nhost: x\r\nconnection: close\r\n\r\n");
+    EXPECT_EQ(header(headOnly.headers, "content-security-policy"), "default-src 'none'; style-src 'unsafe-inline'");
+    const QByteArray raw =
+        rawRequest(share->port(), "HEAD /" + t.toLatin1() + "/ HTTP/1.1\r\nhost: x\r\nconnection: close\r\n\r\n");
     EXPECT_TRUE(raw.startsWith("HTTP/1.1 200 ")) << raw.toStdString();
     EXPECT_TRUE(raw.endsWith("\r\n\r\n")) << raw.toStdString();
 }
@@ -208,8 +208,7 @@ TEST_F(LinkShareTest, IndexPageByteForByte)
 TEST_F(LinkShareTest, FileDownloadAndHead)
 {
     const QByteArray content = "hello, browser\n";
-    startShare({{file("x/a b.jpg", content), "Photos/a b.jpg"},
-                {file("y/é (1)!*'.txt", "z"), "Ordner/é (1)!*'.txt"}});
+    startShare({{file("x/a b.jpg", content), "Photos/a b.jpg"}, {file("y/é (1)!*'.txt", "z"), "Ordner/é (1)!*'.txt"}});
     // Two requests on one kept-alive connection.
     const Curl got = curl({url("0"), "-o", dir.filePath("second.out"), url("1")}, bodyFile());
     ASSERT_EQ(got.exitCode, 0);
@@ -311,9 +310,9 @@ TEST_F(LinkShareTest, TwoDownloadsAtOnce)
     QProcess first, second;
     first.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "200M", "-o", dir.filePath("a.out"), url("0")});
     second.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "200M", "-o", dir.filePath("b.out"), url("1")});
-    ASSERT_TRUE(waitUntil([&] {
-        return first.state() == QProcess::NotRunning && second.state() == QProcess::NotRunning;
-    }, std::chrono::seconds(60)));
+    ASSERT_TRUE(
+        waitUntil([&] { return first.state() == QProcess::NotRunning && second.state() == QProcess::NotRunning; },
+                  std::chrono::seconds(60)));
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(sha256OfFile(dir.filePath("a.out")), sha256OfFile(a));
@@ -329,8 +328,7 @@ TEST_F(LinkShareTest, FileShortenedDuringDownloadEndsTheResponseEarly)
     process.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "2M", "-o", bodyFile(), url("0")});
     ASSERT_TRUE(waitUntil([&] { return QFileInfo(bodyFile()).size() > 0; }));
     ASSERT_TRUE(QFile::resize(path, 1 << 20));
-    ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; },
-                          std::chrono::seconds(30)));
+    ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(30)));
     EXPECT_NE(process.exitCode(), 0); // curl saw fewer bytes than announced
     // The server goes on serving.
     const Curl index = curl({url("")}, dir.filePath("index.out"));
@@ -365,8 +363,7 @@ TEST_F(LinkShareTest, StopCutsDownloadsAndFreesThePort)
     process.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "1M", "-o", bodyFile(), url("0")});
     ASSERT_TRUE(waitUntil([&] { return QFileInfo(bodyFile()).size() > 0; }));
     runTask(share->stop());
-    ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(10)));
     EXPECT_NE(process.exitCode(), 0);
     EXPECT_LT(QFileInfo(bodyFile()).size(), 64 << 20);
     QTcpServer again;

@@ -11,8 +11,7 @@ namespace tandelo {
 namespace {
 
 // Waits until no other save of the same service runs; the turn is handed on by saveInTurn.
-template <typename Queue>
-struct Turn {
+template <typename Queue> struct Turn {
     Queue* queue;
 
     bool await_ready()

@@ -22,15 +22,14 @@ using testing::runTask;
 
 DeviceDescriptor deviceOf(const LocalIdentity& identity, const QString& alias)
 {
-    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias,
-                            DevicePlatform::macos, identity.fingerprint(), CapabilitySet{});
+    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(identity.fingerprint()), alias, DevicePlatform::macos,
+                            identity.fingerprint(), CapabilitySet{});
 }
 
 DiscoveredPeer peerOf(char seed, const QString& alias, PeerStatus status, bool withKey = true)
 {
     const LocalIdentity identity = LocalIdentity::fromSeed(QByteArray(32, seed));
-    return DiscoveredPeer("td-x", deviceOf(identity, alias), "192.0.2.1", 53319,
-                          QDateTime::currentDateTime(), status,
+    return DiscoveredPeer("td-x", deviceOf(identity, alias), "192.0.2.1", 53319, QDateTime::currentDateTime(), status,
                           withKey ? std::optional<QByteArray>(identity.publicKey()) : std::nullopt);
 }
 
@@ -119,9 +118,9 @@ TEST_F(PairingTest, ADamagedRecordLosesOnlyItself)
     badTime["t"] = "yesterday";
     auto emptyAlias = good2.toJson();
     emptyAlias["n"] = "\u0001";
-    nlohmann::ordered_json array = nlohmann::ordered_json::array(
-        {good1.toJson(), 42, "text", nullptr, upper, badKey, noTime, badTime, emptyAlias,
-         nlohmann::ordered_json::array(), good2.toJson()});
+    nlohmann::ordered_json array =
+        nlohmann::ordered_json::array({good1.toJson(), 42, "text", nullptr, upper, badKey, noTime, badTime, emptyAlias,
+                                       nlohmann::ordered_json::array(), good2.toJson()});
     secrets->inner.setValue("tandelo.trust.v1", QString::fromStdString(array.dump()));
     runTask(pairing.load());
     ASSERT_EQ(pairing.devices().size(), 2);
@@ -132,7 +131,7 @@ TEST_F(PairingTest, ADamagedRecordLosesOnlyItself)
         const char* what;
         std::optional<QString> value;
     } empties[] = {
-        {"nothing stored", std::nullopt}, {"empty text", ""},   {"empty array", "[]"},
+        {"nothing stored", std::nullopt}, {"empty text", ""}, {"empty array", "[]"},
         {"an object", "{\"fp\":\"x\"}"},  {"not JSON", "[{"}, {"null", "null"},
     };
     for (const auto& c : empties) {
@@ -177,8 +176,8 @@ TEST_F(PairingTest, PairingAPeerProvenByARealProbe)
                          [](QSslSocket*, WireReader&, DeviceDescriptor) -> QCoro::Task<void> { co_return; });
     const int port = runTask(server.start(0));
     const ProbeResult proven = runTask(probePeer("127.0.0.1", port, peerDevice.fingerprint()));
-    const DiscoveredPeer peer("td-" + peerDevice.id(), proven.device, "127.0.0.1", port,
-                              QDateTime::currentDateTime(), PeerStatus::reachable, proven.publicKey);
+    const DiscoveredPeer peer("td-" + peerDevice.id(), proven.device, "127.0.0.1", port, QDateTime::currentDateTime(),
+                              PeerStatus::reachable, proven.publicKey);
     const TrustedDevice trusted = runTask(pairing.pairWithPeer(peer));
     EXPECT_EQ(trusted.publicKey(), peerIdentity.publicKey());
     EXPECT_EQ(trusted.fingerprint(), peerIdentity.fingerprint());

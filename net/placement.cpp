@@ -52,11 +52,11 @@ void copyInto(const QString& entity, const QString& path, bool& created)
         return;
     }
     default:
-        return;  // links and special files are never copied
+        return; // links and special files are never copied
     }
 }
 
-}  // namespace
+} // namespace
 
 struct Placement::Turn {
     Placement& placement;
@@ -204,4 +204,4 @@ void Placement::setRenameForTesting(std::function<void(const QString&, const QSt
     renameOverride = std::move(rename);
 }
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -53,4 +53,4 @@ private:
     std::deque<std::coroutine_handle<>> waiting_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -71,12 +71,9 @@ TEST_F(PlacementTest, FreeNames)
         QString expected;
     };
     const Case cases[] = {
-        {u"photos.2024"_qs, true, u"photos.2024 (1)"_qs},
-        {u".env"_qs, false, u"_ (1).env"_qs},
-        {u".profile"_qs, false, u"_.profile"_qs},
-        {u"archive.tar.gz"_qs, false, u"archive.tar (1).gz"_qs},
-        {u"README"_qs, false, u"README (1)"_qs},
-        {u"new.txt"_qs, false, u"new.txt"_qs},
+        {u"photos.2024"_qs, true, u"photos.2024 (1)"_qs}, {u".env"_qs, false, u"_ (1).env"_qs},
+        {u".profile"_qs, false, u"_.profile"_qs},         {u"archive.tar.gz"_qs, false, u"archive.tar (1).gz"_qs},
+        {u"README"_qs, false, u"README (1)"_qs},          {u"new.txt"_qs, false, u"new.txt"_qs},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Placement::freeName(save, c.name, c.folder), save + u'/' + c.expected) << c.name.toStdString();
@@ -128,9 +125,8 @@ TEST_F(PlacementTest, SaveFolderOnAnotherFileSystemIsCopiedAndStagedCopiesDelete
 
 TEST_F(PlacementTest, FailedCopyLeavesNothingInTheSaveFolderAndKeepsTheEntryStaged)
 {
-    Placement::setRenameForTesting([](const QString& from, const QString& to) {
-        fileops::fail("cannot rename", EXDEV, from, to);
-    });
+    Placement::setRenameForTesting(
+        [](const QString& from, const QString& to) { fileops::fail("cannot rename", EXDEV, from, to); });
     // The staged tree fits within PATH_MAX; under the longer save folder path it does not, so the
     // copy fails part-way through.
     const QString staging = stage(QStringLiteral("ok.txt"), "fine");
@@ -155,7 +151,7 @@ TEST_F(PlacementTest, NameTakenBetweenTestAndMoveIsNotReplaced)
     int calls = 0;
     Placement::setRenameForTesting([&](const QString& from, const QString& to) {
         if (calls++ == 0)
-            writeFile(to, "someone else");  // another program wins the race
+            writeFile(to, "someone else"); // another program wins the race
         fileops::renameNoReplace(from, to);
     });
     const QString staging = stage(QStringLiteral("a.txt"), "ours");
@@ -198,5 +194,5 @@ TEST_F(PlacementTest, ConcurrentPlacementsRunOneAfterAnother)
         EXPECT_EQ(readFile(paths[i]), QByteArray::number(i));
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

@@ -56,7 +56,10 @@ ScriptedTlsServer answeringPeer(std::function<QByteArray(const QByteArray&, cons
         protocol);
 }
 
-QByteArray helloLine(const HelloParts& parts) { return helloMessage(parts).encode() + '\n'; }
+QByteArray helloLine(const HelloParts& parts)
+{
+    return helloMessage(parts).encode() + '\n';
+}
 
 } // namespace
 
@@ -82,10 +85,12 @@ TEST(Probe, ResultsAndIdentityFlags)
         {"hello without challenge", shaped([](HelloParts& p, const QByteArray&) { p.challenge.reset(); }), ok, ok},
         {"valid hello of another device",
          shaped([](HelloParts& p, const QByteArray& nonce) { p = signedHello(deviceB, nonce, p.tls); }),
-         {"Public key does not match fingerprint.", true}, ok},
+         {"Public key does not match fingerprint.", true},
+         ok},
         {"descriptor id not the fingerprint's start",
          shaped([](HelloParts& p, const QByteArray&) { p.device["id"] = "0123456789abcdef0123456789abcdef"; }),
-         {"Public key does not match fingerprint.", true}, {"Public key does not match fingerprint.", true}},
+         {"Public key does not match fingerprint.", true},
+         {"Public key does not match fingerprint.", true}},
         {"signed another certificate (machine in the middle)",
          shaped([](HelloParts& p, const QByteArray& nonce) {
              p.tls = QString(64, 'e');
@@ -93,25 +98,39 @@ TEST(Probe, ResultsAndIdentityFlags)
          }),
          {"TLS certificate is not the one the peer signed.", true},
          {"TLS certificate is not the one the peer signed.", true}},
-        {"flipped signature byte", shaped([](HelloParts& p, const QByteArray&) { p.signature[0] = char(p.signature[0] ^ 0x40); }),
-         {"Invalid signature.", true}, {"Invalid signature.", true}},
+        {"flipped signature byte",
+         shaped([](HelloParts& p, const QByteArray&) { p.signature[0] = char(p.signature[0] ^ 0x40); }),
+         {"Invalid signature.", true},
+         {"Invalid signature.", true}},
         {"missing tls",
          [](const QByteArray&, const QString&) {
-             return ProtocolMessage(MessageType::hello, Json{{"device", descriptorFor(deviceA).toJson()}, {"pk", "x"}, {"sig", "y"}})
+             return ProtocolMessage(MessageType::hello,
+                                    Json{{"device", descriptorFor(deviceA).toJson()}, {"pk", "x"}, {"sig", "y"}})
                         .encode()
-                 + '\n';
+                    + '\n';
          },
-         {"Malformed hello.", false}, {"Malformed hello.", false}},
-        {"wrong type", [](const QByteArray&, const QString&) { return ProtocolMessage(MessageType::auth).encode() + '\n'; },
-         {"Malformed hello.", false}, {"Malformed hello.", false}},
-        {"line of 8193 bytes", [](const QByteArray&, const QString&) { return QByteArray(8193, 'x') + '\n'; },
-         {"Line too long.", false}, {"Line too long.", false}},
-        {"closed inside the line", [](const QByteArray&, const QString&) { return QByteArray("{\"v\":#close"); },
-         {"Connection closed before end of message.", false}, {"Connection closed before end of message.", false}},
-        {"not an envelope", [](const QByteArray&, const QString&) { return QByteArray("[]\n"); },
-         {"Message must be a JSON object.", false}, {"Message must be a JSON object.", false}},
-        {"never answers", [](const QByteArray&, const QString&) { return QByteArray(); },
-         {"Timed out.", false}, {"Timed out.", false}},
+         {"Malformed hello.", false},
+         {"Malformed hello.", false}},
+        {"wrong type",
+         [](const QByteArray&, const QString&) { return ProtocolMessage(MessageType::auth).encode() + '\n'; },
+         {"Malformed hello.", false},
+         {"Malformed hello.", false}},
+        {"line of 8193 bytes",
+         [](const QByteArray&, const QString&) { return QByteArray(8193, 'x') + '\n'; },
+         {"Line too long.", false},
+         {"Line too long.", false}},
+        {"closed inside the line",
+         [](const QByteArray&, const QString&) { return QByteArray("{\"v\":#close"); },
+         {"Connection closed before end of message.", false},
+         {"Connection closed before end of message.", false}},
+        {"not an envelope",
+         [](const QByteArray&, const QString&) { return QByteArray("[]\n"); },
+         {"Message must be a JSON object.", false},
+         {"Message must be a JSON object.", false}},
+        {"never answers",
+         [](const QByteArray&, const QString&) { return QByteArray(); },
+         {"Timed out.", false},
+         {"Timed out.", false}},
     };
     for (const Case& c : cases) {
         ScriptedTlsServer peer = answeringPeer(c.answer);
@@ -123,9 +142,8 @@ TEST(Probe, ResultsAndIdentityFlags)
 
 TEST(Probe, UnknownPeerResultIsWhatThePeerProved)
 {
-    ScriptedTlsServer peer = answeringPeer([](const QByteArray& nonce, const QString& tls) {
-        return helloLine(signedHello(deviceB, nonce, tls));
-    });
+    ScriptedTlsServer peer = answeringPeer(
+        [](const QByteArray& nonce, const QString& tls) { return helloLine(signedHello(deviceB, nonce, tls)); });
     const ProbeResult result = runTask(probeUnknownPeer("127.0.0.1", peer.port(), milliseconds(1000)));
     EXPECT_EQ(result.device, descriptorFor(deviceB));
     EXPECT_EQ(result.publicKey, deviceB.publicKey());
@@ -154,7 +172,8 @@ TEST(Probe, UnreachablePeersAreNotIdentityFailures)
     EXPECT_FALSE(refused.message.isEmpty());
     EXPECT_FALSE(refused.identityFailure);
 
-    ScriptedTlsServer tls12 = answeringPeer([](const QByteArray&, const QString&) { return QByteArray(); }, QSsl::TlsV1_2);
+    ScriptedTlsServer tls12 =
+        answeringPeer([](const QByteArray&, const QString&) { return QByteArray(); }, QSsl::TlsV1_2);
     const Outcome old = outcomeOf(probePeer("127.0.0.1", tls12.port(), deviceA.fingerprint(), milliseconds(1000)));
     EXPECT_TRUE(old.message.startsWith("TLS handshake failed: ")) << old;
     EXPECT_FALSE(old.identityFailure);

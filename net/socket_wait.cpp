@@ -21,7 +21,8 @@ void SocketWait::await_suspend(std::coroutine_handle<> handle)
         // Resumed from the event loop, not inside the socket's signal: QSslSocket reports a state
         // change before the error that caused it, and the waiter must see both.
         const std::coroutine_handle<> handle = state->handle;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
     };
     QObject* guard = state_->guard;
     QAbstractSocket* socket = socket_.data();
@@ -37,8 +38,7 @@ void SocketWait::await_suspend(std::coroutine_handle<> handle)
     case SocketWaitFor::written:
         QObject::connect(socket, &QIODevice::bytesWritten, guard, [wake] { wake(SocketWake::signalled); });
         if (ssl)
-            QObject::connect(ssl, &QSslSocket::encryptedBytesWritten, guard,
-                             [wake] { wake(SocketWake::signalled); });
+            QObject::connect(ssl, &QSslSocket::encryptedBytesWritten, guard, [wake] { wake(SocketWake::signalled); });
         break;
     case SocketWaitFor::connected:
         QObject::connect(socket, &QAbstractSocket::connected, guard, [wake] { wake(SocketWake::signalled); });

@@ -20,7 +20,9 @@ enum class SocketWaitFor { readable, written, connected, encrypted };
 class SocketWait {
 public:
     SocketWait(QAbstractSocket* socket, SocketWaitFor what, std::chrono::milliseconds timeout)
-        : socket_(socket), what_(what), timeout_(timeout) {}
+        : socket_(socket), what_(what), timeout_(timeout)
+    {
+    }
 
     bool await_ready() const noexcept { return socket_.isNull() || timeout_.count() <= 0; }
     void await_suspend(std::coroutine_handle<> handle);

@@ -49,7 +49,7 @@ private:
     std::function<void()> cancel_;
 };
 
-}  // namespace
+} // namespace
 
 TimerFactory systemTimers()
 {
@@ -62,12 +62,12 @@ ManualTimers::ManualTimers() : state_(std::make_shared<State>()) {}
 
 TimerFactory ManualTimers::factory()
 {
-    return [state = state_](std::chrono::milliseconds delay,
-                            std::function<void()> fire) -> std::unique_ptr<OneShotTimer> {
-        ManualOneShotTimer::Key key{state->now + delay, state->nextId++};
-        state->timers.emplace(key, std::move(fire));
-        return std::make_unique<ManualOneShotTimer>(state, key);
-    };
+    return
+        [state = state_](std::chrono::milliseconds delay, std::function<void()> fire) -> std::unique_ptr<OneShotTimer> {
+            ManualOneShotTimer::Key key{state->now + delay, state->nextId++};
+            state->timers.emplace(key, std::move(fire));
+            return std::make_unique<ManualOneShotTimer>(state, key);
+        };
 }
 
 void ManualTimers::advance(std::chrono::milliseconds step)
@@ -93,4 +93,4 @@ int ManualTimers::pending() const
     return int(state_->timers.size());
 }
 
-}  // namespace tandelo
+} // namespace tandelo

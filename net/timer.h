@@ -44,4 +44,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -59,9 +59,18 @@ static QByteArray joined(std::initializer_list<QByteArray> parts)
     return all;
 }
 
-QByteArray seq(std::initializer_list<QByteArray> parts) { return tlv(0x30, joined(parts)); }
-QByteArray set(std::initializer_list<QByteArray> parts) { return tlv(0x31, joined(parts)); }
-QByteArray oid(const QByteArray& encoded) { return tlv(0x06, encoded); }
+QByteArray seq(std::initializer_list<QByteArray> parts)
+{
+    return tlv(0x30, joined(parts));
+}
+QByteArray set(std::initializer_list<QByteArray> parts)
+{
+    return tlv(0x31, joined(parts));
+}
+QByteArray oid(const QByteArray& encoded)
+{
+    return tlv(0x06, encoded);
+}
 
 QByteArray unsignedBytes(const QByteArray& bigEndian, int minLength)
 {
@@ -97,13 +106,19 @@ QByteArray utcTime(const QDateTime& time)
     const QDateTime utc = time.toUTC();
     const QDate d = utc.date();
     const QTime t = utc.time();
-    const QString text = QString::asprintf("%02d%02d%02d%02d%02d%02dZ", d.year() % 100, d.month(), d.day(),
-                                           t.hour(), t.minute(), t.second());
+    const QString text = QString::asprintf("%02d%02d%02d%02d%02d%02dZ", d.year() % 100, d.month(), d.day(), t.hour(),
+                                           t.minute(), t.second());
     return tlv(0x17, text.toLatin1());
 }
 
-QByteArray bitString(const QByteArray& bytes) { return tlv(0x03, QByteArray(1, '\0') + bytes); }
-QByteArray octetString(const QByteArray& bytes) { return tlv(0x04, bytes); }
+QByteArray bitString(const QByteArray& bytes)
+{
+    return tlv(0x03, QByteArray(1, '\0') + bytes);
+}
+QByteArray octetString(const QByteArray& bytes)
+{
+    return tlv(0x04, bytes);
+}
 
 } // namespace der
 
@@ -144,7 +159,10 @@ QByteArray randomBytes(int count)
 
 } // namespace
 
-TlsServerIdentity TlsServerIdentity::generate() { return generate(QDateTime::currentDateTimeUtc()); }
+TlsServerIdentity TlsServerIdentity::generate()
+{
+    return generate(QDateTime::currentDateTimeUtc());
+}
 
 TlsServerIdentity TlsServerIdentity::generate(const QDateTime& now)
 {
@@ -162,7 +180,8 @@ TlsServerIdentity TlsServerIdentity::generate(const QDateTime& now)
     size_t pointLength = 0;
     if (EVP_PKEY_get_octet_string_param(key.get(), OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY,
                                         reinterpret_cast<unsigned char*>(point.data()), size_t(point.size()),
-                                        &pointLength) != 1
+                                        &pointLength)
+            != 1
         || pointLength != 65 || point[0] != 0x04)
         fail("P-256 public point unavailable");
 
@@ -198,9 +217,8 @@ TlsServerIdentity TlsServerIdentity::generate(const QDateTime& now)
     std::unique_ptr<ECDSA_SIG, SigFree> sig(d2i_ECDSA_SIG(nullptr, &sigBytes, long(sigLength)));
     if (!sig)
         fail("ECDSA signature unreadable");
-    const QByteArray signatureValue =
-        der::seq({der::integer(bignumBytes(ECDSA_SIG_get0_r(sig.get()))),
-                  der::integer(bignumBytes(ECDSA_SIG_get0_s(sig.get())))});
+    const QByteArray signatureValue = der::seq({der::integer(bignumBytes(ECDSA_SIG_get0_r(sig.get()))),
+                                                der::integer(bignumBytes(ECDSA_SIG_get0_s(sig.get())))});
 
     TlsServerIdentity identity;
     identity.certificateDer_ = der::seq({tbs, algorithm, der::bitString(signatureValue)});
@@ -253,7 +271,10 @@ QSslConfiguration TlsServerIdentity::serverContext() const
     return config;
 }
 
-QString certificateSha256(const QByteArray& derBytes) { return sha256Hex(derBytes); }
+QString certificateSha256(const QByteArray& derBytes)
+{
+    return sha256Hex(derBytes);
+}
 
 QSslConfiguration unauthenticatedClientConfiguration()
 {
@@ -271,7 +292,7 @@ namespace {
 bool isTlsError(QAbstractSocket::SocketError error)
 {
     return error == QAbstractSocket::SslHandshakeFailedError || error == QAbstractSocket::SslInternalError
-        || error == QAbstractSocket::SslInvalidUserDataError;
+           || error == QAbstractSocket::SslInvalidUserDataError;
 }
 
 } // namespace
@@ -293,7 +314,8 @@ QCoro::Task<SocketPtr> connectUnauthenticatedTls(QString host, int port, std::ch
     while (socket->state() != QAbstractSocket::ConnectedState) {
         if (socket->state() == QAbstractSocket::UnconnectedState)
             throw SocketException::fromSocket(*socket);
-        const SocketWake wake = co_await SocketWait(socket.get(), SocketWaitFor::connected, detail::remaining(deadline));
+        const SocketWake wake =
+            co_await SocketWait(socket.get(), SocketWaitFor::connected, detail::remaining(deadline));
         if (wake == SocketWake::gone)
             throw SocketException(QStringLiteral("Connection closed"), QAbstractSocket::RemoteHostClosedError);
         if (wake == SocketWake::timedOut && socket->state() != QAbstractSocket::ConnectedState)
@@ -313,7 +335,8 @@ QCoro::Task<SocketPtr> connectUnauthenticatedTls(QString host, int port, std::ch
         }
         if (isTlsError(socket->error()))
             throw TlsException(socket->errorString());
-        const SocketWake wake = co_await SocketWait(socket.get(), SocketWaitFor::encrypted, detail::remaining(deadline));
+        const SocketWake wake =
+            co_await SocketWait(socket.get(), SocketWaitFor::encrypted, detail::remaining(deadline));
         if (wake == SocketWake::gone)
             throw SocketException(QStringLiteral("Connection closed"), QAbstractSocket::RemoteHostClosedError);
         if (wake == SocketWake::timedOut && !socket->isEncrypted())

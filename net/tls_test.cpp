@@ -8,7 +8,6 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
-
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
@@ -41,8 +40,7 @@ QString commonName(X509_NAME* name)
     return QString::fromUtf8(text);
 }
 
-template <typename T>
-std::exception_ptr failureOf(QCoro::Task<T> task)
+template <typename T> std::exception_ptr failureOf(QCoro::Task<T> task)
 {
     try {
         runTask(std::move(task));
@@ -117,7 +115,8 @@ TEST(TlsServerIdentity, CertificateParsesAndVerifiesWithItsOwnKey)
 
         // The PKCS#8 key is the certificate's key.
         const auto* p = reinterpret_cast<const unsigned char*>(identity->privateKeyDer().constData());
-        std::unique_ptr<EVP_PKEY, PkeyFree> priv(d2i_AutoPrivateKey(nullptr, &p, long(identity->privateKeyDer().size())));
+        std::unique_ptr<EVP_PKEY, PkeyFree> priv(
+            d2i_AutoPrivateKey(nullptr, &p, long(identity->privateKeyDer().size())));
         ASSERT_TRUE(priv);
         EXPECT_EQ(EVP_PKEY_eq(priv.get(), key.get()), 1);
         EXPECT_EQ(identity->certificateHash(), certificateSha256(identity->certificateDer()));
@@ -154,9 +153,8 @@ TEST(Pem, LinesOf64AndLabels)
 
 TEST(ConnectUnauthenticatedTls, NegotiatesTls13AndAcceptsTheSelfSignedCertificate)
 {
-    ScriptedTlsServer server([](QSslSocket*, WireReader& reader, QString) -> QCoro::Task<void> {
-        co_await reader.message(1024, ms(2000));
-    });
+    ScriptedTlsServer server(
+        [](QSslSocket*, WireReader& reader, QString) -> QCoro::Task<void> { co_await reader.message(1024, ms(2000)); });
     SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", server.port(), ms(2000)));
     EXPECT_TRUE(socket->isEncrypted());
     EXPECT_EQ(socket->sessionProtocol(), QSsl::TlsV1_3);
@@ -183,8 +181,7 @@ TEST(ConnectUnauthenticatedTls, AcceptsAnExpiredCertificate)
 
 TEST(ConnectUnauthenticatedTls, RefusesAServerLimitedToTls12)
 {
-    ScriptedTlsServer server([](QSslSocket*, WireReader&, QString) -> QCoro::Task<void> { co_return; },
-                             QSsl::TlsV1_2);
+    ScriptedTlsServer server([](QSslSocket*, WireReader&, QString) -> QCoro::Task<void> { co_return; }, QSsl::TlsV1_2);
     const auto error = failureOf(connectUnauthenticatedTls("127.0.0.1", server.port(), ms(2000)));
     ASSERT_TRUE(error);
     try {
@@ -221,7 +218,6 @@ TEST(ConnectUnauthenticatedTls, RefusedPortIsASocketError)
         EXPECT_FALSE(e.message().isEmpty());
     }
 }
-
 
 TEST(ConnectUnauthenticatedTls, HostThatDoesNotAcceptWithinTheTimeOutIsASocketError)
 {

@@ -21,13 +21,9 @@ QCoro::Task<void> UnavailableTransferEngine::cancel(QString)
 P3TransferEngine::P3TransferEngine(std::shared_ptr<ApprovalController> approvals, LocalIdentity identity,
                                    QString outgoingDirectory, QString receivedDirectory, DeviceDescriptor self,
                                    QObject* parent)
-    : TransferEngine(parent)
-    , approvals_(std::move(approvals))
-    , identity_(std::move(identity))
-    , self_(std::move(self))
-    , receivedDirectory_(std::move(receivedDirectory))
-    , outgoingDirectory_(std::move(outgoingDirectory))
-    , timers_(systemTimers())
+    : TransferEngine(parent), approvals_(std::move(approvals)), identity_(std::move(identity)), self_(std::move(self)),
+      receivedDirectory_(std::move(receivedDirectory)), outgoingDirectory_(std::move(outgoingDirectory)),
+      timers_(systemTimers())
 {
 }
 
@@ -82,9 +78,9 @@ void P3TransferEngine::put(const TransferSession& session)
 
 void P3TransferEngine::removeSession(const QString& id)
 {
-    sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(),
-                                   [&](const TransferSession& s) { return s.id() == id; }),
-                    sessions_.end());
+    sessions_.erase(
+        std::remove_if(sessions_.begin(), sessions_.end(), [&](const TransferSession& s) { return s.id() == id; }),
+        sessions_.end());
 }
 
 void P3TransferEngine::transition(const QString& id, TransferState state, std::optional<QString> error,

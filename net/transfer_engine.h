@@ -72,8 +72,7 @@ public:
     virtual ~FileTransferEngine() = default;
     virtual QCoro::Task<TransferSession> sendItems(DiscoveredPeer peer, QList<TransferSource> files,
                                                    QStringList directories = {}) = 0;
-    virtual QCoro::Task<QList<TransferSession>> sendToPeers(QList<DiscoveredPeer> peers,
-                                                            QList<TransferSource> files,
+    virtual QCoro::Task<QList<TransferSession>> sendToPeers(QList<DiscoveredPeer> peers, QList<TransferSource> files,
                                                             QStringList directories) = 0;
     virtual QCoro::Task<void> accept(QString id) = 0;
     virtual QCoro::Task<void> reject(QString id) = 0;
@@ -96,14 +95,14 @@ public:
 
 // Time limits of the engine. Tests shorten them; the defaults are the protocol's.
 struct TransferEngineTimings {
-    std::chrono::milliseconds firstMessage{15000};  // the receiver's wait for the offer
-    std::chrono::milliseconds decision{300000};     // the sender's wait for accept or reject
-    std::chrono::milliseconds chunk{30000};         // each chunk read and each flush
-    std::chrono::milliseconds completion{60000};    // the sender's wait for "complete"
-    std::chrono::milliseconds connect{5000};        // connection and handshake of a run
-    std::chrono::milliseconds cancelNotice{2000};   // the cancel message's connection and flush
-    std::chrono::milliseconds rejectNotice{2000};   // the "policy" reject after a failure
-    std::chrono::milliseconds retryUnit{1000};      // one second of the back-off
+    std::chrono::milliseconds firstMessage{15000}; // the receiver's wait for the offer
+    std::chrono::milliseconds decision{300000};    // the sender's wait for accept or reject
+    std::chrono::milliseconds chunk{30000};        // each chunk read and each flush
+    std::chrono::milliseconds completion{60000};   // the sender's wait for "complete"
+    std::chrono::milliseconds connect{5000};       // connection and handshake of a run
+    std::chrono::milliseconds cancelNotice{2000};  // the cancel message's connection and flush
+    std::chrono::milliseconds rejectNotice{2000};  // the "policy" reject after a failure
+    std::chrono::milliseconds retryUnit{1000};     // one second of the back-off
     int checkpointMaxAgeDays = 7;
     // Bytes queued on a socket (plain and encrypted) above which the sender waits.
     qint64 sendWindow = 512 * 1024;
@@ -121,9 +120,8 @@ public:
     static constexpr qint64 chunkBytes = 65536;
     static constexpr int holdAfterFailures = 5;
 
-    P3TransferEngine(std::shared_ptr<ApprovalController> approvals, LocalIdentity identity,
-                     QString outgoingDirectory, QString receivedDirectory, DeviceDescriptor self,
-                     QObject* parent = nullptr);
+    P3TransferEngine(std::shared_ptr<ApprovalController> approvals, LocalIdentity identity, QString outgoingDirectory,
+                     QString receivedDirectory, DeviceDescriptor self, QObject* parent = nullptr);
     ~P3TransferEngine() override;
 
     // Injection for tests: time limits, the timers of retries, the wall clock of checkpoints.
@@ -228,8 +226,8 @@ private:
     void pump();
     void enqueue(const JobPtr& job);
     QCoro::Task<void> outgoing(JobPtr job);
-    QCoro::Task<void> sendFile(QSslSocket* socket, const JobPtr& job, int index, const Json& offsets,
-                               qint64& bytes, RunClock& clock);
+    QCoro::Task<void> sendFile(QSslSocket* socket, const JobPtr& job, int index, const Json& offsets, qint64& bytes,
+                               RunClock& clock);
     JobPtr job(const QString& id) const;
     void removeJob(const QString& id);
 
@@ -246,7 +244,8 @@ private:
     // Checkpoints.
     bool checkpointMatches(const QString& file, const QString& id, const TransferManifest& manifest,
                            const DeviceDescriptor& sender) const;
-    QByteArray checkpointJson(const QString& id, const DeviceDescriptor& sender, const TransferManifest& manifest) const;
+    QByteArray checkpointJson(const QString& id, const DeviceDescriptor& sender,
+                              const TransferManifest& manifest) const;
     QCoro::Task<void> restoreCheckpoints();
     QCoro::Task<void> finishInterruptedPlacements();
     QCoro::Task<QStringList> placeAndLocate(const QString& id, const TransferManifest& manifest,

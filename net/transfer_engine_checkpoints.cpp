@@ -156,8 +156,8 @@ bool P3TransferEngine::checkpointMatches(const QString& file, const QString& id,
     const Json* peer = findMember(*json, "sender");
     const auto fingerprint = peer ? stringMember(*peer, "fingerprint") : std::nullopt;
     const Json* storedManifest = findMember(*json, "manifest");
-    if (!storedId || *storedId != id || !fingerprint || !fingerprintsEqual(*fingerprint, sender.fingerprint()) ||
-        !storedManifest)
+    if (!storedId || *storedId != id || !fingerprint || !fingerprintsEqual(*fingerprint, sender.fingerprint())
+        || !storedManifest)
         return false;
     try {
         return engine_detail::dump(*storedManifest) == engine_detail::dump(manifest.toJson());
@@ -290,8 +290,9 @@ QCoro::Task<void> P3TransferEngine::finishInterruptedPlacements()
             if (!*alive)
                 co_return;
             if (!find(id)) {
-                TransferSession session = engine_detail::newSession(id, TransferDirection::receive, peer, manifest,
-                                                                    TransferState::completed, manifest.totalBytes(), at);
+                TransferSession session =
+                    engine_detail::newSession(id, TransferDirection::receive, peer, manifest, TransferState::completed,
+                                              manifest.totalBytes(), at);
                 sessions_.push_back(engine_detail::withState(session, TransferState::completed, std::nullopt, paths));
             }
             const quint64 ticket = queuePersist();
@@ -327,8 +328,8 @@ QCoro::Task<void> P3TransferEngine::restoreCheckpoints()
                         const QDateTime at = engine_detail::parseIsoTime(stringMember(*json, "at").value_or(QString()));
                         const Json* sender = findMember(*json, "sender");
                         const Json* stored = findMember(*json, "manifest");
-                        if (at.isValid() && at.secsTo(current) / 86400 <= timings_.checkpointMaxAgeDays && sender && stored &&
-                            stringMember(*json, "id") == name) {
+                        if (at.isValid() && at.secsTo(current) / 86400 <= timings_.checkpointMaxAgeDays && sender
+                            && stored && stringMember(*json, "id") == name) {
                             const DeviceDescriptor peer = DeviceDescriptor::fromJson(*sender);
                             const TransferManifest manifest = TransferManifest::fromJson(*stored);
                             bool valid = true;
@@ -347,7 +348,8 @@ QCoro::Task<void> P3TransferEngine::restoreCheckpoints()
                             }
                             if (valid && !find(name)) {
                                 sessions_.push_back(engine_detail::newSession(name, TransferDirection::receive, peer,
-                                                                              manifest, TransferState::paused, staged, at));
+                                                                              manifest, TransferState::paused, staged,
+                                                                              at));
                                 restored.insert(name);
                                 ok = true;
                             }

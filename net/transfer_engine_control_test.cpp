@@ -4,7 +4,6 @@
 
 #include "protocol/exceptions.h"
 
-
 using namespace tandelo;
 using namespace tandelo::testing;
 using namespace std::chrono_literals;
@@ -48,7 +47,8 @@ TEST(Retries, FiveFruitlessConnectedFailuresHoldTheJob)
     b.port = runTask(closing.start(0));
     const QString path = a.files() + QStringLiteral("/x.bin");
     writeRandomFile(path, 1000);
-    const TransferSession sent = runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("x.bin"))}));
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("x.bin"))}));
 
     for (const auto expected : {1s, 2s, 4s, 8s}) {
         const auto delay = nextRetry(a, sent.id());
@@ -119,7 +119,8 @@ TEST(Retries, IdentityMismatchIsFinalOnlyAtAVerifiedAddress)
     source["path"] = toStd(path);
     source["relativePath"] = "x.bin";
     job["sources"] = Json::array({source});
-    job["manifest"] = TransferManifest({FileEntry("0", "x.bin", std::nullopt, 1000, std::nullopt, digestOf(path))}, {}).toJson();
+    job["manifest"] =
+        TransferManifest({FileEntry("0", "x.bin", std::nullopt, 1000, std::nullopt, digestOf(path))}, {}).toJson();
     job["held"] = false;
     job["at"] = nullptr;
     QFile file(restarted.received() + QStringLiteral("/.outgoing.json"));
@@ -193,7 +194,8 @@ TEST_F(Running, SenderCancelEndsBothSidesAndRemovesTheStagingData)
     EXPECT_EQ(a.stateOf(sent.id()), TransferState::cancelled);
     ASSERT_TRUE(b.waitFor(sent.id(), TransferState::cancelled));
     EXPECT_TRUE(waitUntil([&] {
-        return !QFileInfo::exists(staging(sent.id())) && !QFileInfo::exists(staging(sent.id()) + QStringLiteral(".json"));
+        return !QFileInfo::exists(staging(sent.id()))
+               && !QFileInfo::exists(staging(sent.id()) + QStringLiteral(".json"));
     }));
     EXPECT_TRUE(filesBelow(b.save()).isEmpty());
 }
@@ -204,7 +206,8 @@ TEST_F(Running, ReceiverCancelRemovesTheStagingData)
     runTask(b.engine->cancel(sent.id()));
     EXPECT_EQ(b.stateOf(sent.id()), TransferState::cancelled);
     EXPECT_TRUE(waitUntil([&] {
-        return !QFileInfo::exists(staging(sent.id())) && !QFileInfo::exists(staging(sent.id()) + QStringLiteral(".json"));
+        return !QFileInfo::exists(staging(sent.id()))
+               && !QFileInfo::exists(staging(sent.id()) + QStringLiteral(".json"));
     }));
     EXPECT_TRUE(filesBelow(b.save()).isEmpty());
     EXPECT_TRUE(waitUntil([&] { return a.stateOf(sent.id()) != TransferState::transferring; }));
@@ -246,7 +249,8 @@ TEST(Suspend, DeclinesPendingOffersAndTheNewTransferVanishes)
     b.start();
     const QString path = a.files() + QStringLiteral("/x.bin");
     writeRandomFile(path, 1000);
-    const TransferSession sent = runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("x.bin"))}));
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("x.bin"))}));
     ASSERT_TRUE(b.waitFor(sent.id(), TransferState::pending));
     // Pausing a transfer that waits for the decision does nothing.
     runTask(a.engine->pause(sent.id()));

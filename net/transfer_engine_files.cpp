@@ -20,11 +20,15 @@ namespace tandelo::engine_files {
 
 namespace {
 
-QByteArray native(const QString& path) { return path.toUtf8(); }
+QByteArray native(const QString& path)
+{
+    return path.toUtf8();
+}
 
 FileSystemException errnoFailure(const QString& what, const QString& path, int error)
 {
-    return FileSystemException(QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))));
+    return FileSystemException(
+        QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 void writeAll(int fd, const char* data, qint64 length, const QString& path)
@@ -290,8 +294,8 @@ StagedWriter::StagedWriter(int fd, const QString& path, qint64 position) : fd_(f
     struct stat st {};
     struct stat opened {};
     const int direct = ::open(native(path).constData(), O_WRONLY | O_DIRECT | O_CLOEXEC | O_NOFOLLOW);
-    if (direct >= 0 && ::fstat(direct, &st) == 0 && ::fstat(fd_, &opened) == 0 && st.st_ino == opened.st_ino &&
-        st.st_dev == opened.st_dev)
+    if (direct >= 0 && ::fstat(direct, &st) == 0 && ::fstat(fd_, &opened) == 0 && st.st_ino == opened.st_ino
+        && st.st_dev == opened.st_dev)
         direct_ = direct;
     else if (direct >= 0)
         ::close(direct);

@@ -26,8 +26,9 @@ namespace tandelo {
 // A file-system failure: an I/O error, a path occupied by something unexpected. Never transient.
 class FileSystemException : public std::runtime_error {
 public:
-    explicit FileSystemException(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit FileSystemException(const QString& message) : std::runtime_error(message.toStdString()), message_(message)
+    {
+    }
     const QString& message() const { return message_; }
     QString toString() const { return message_; }
 
@@ -130,8 +131,7 @@ QStringList listNames(const QString& path);
 QThreadPool* ioPool();
 
 // Runs blocking work on the I/O pool and rethrows its exception on the event loop.
-template <typename F>
-auto offLoop(F work) -> QCoro::Task<std::invoke_result_t<F&>>
+template <typename F> auto offLoop(F work) -> QCoro::Task<std::invoke_result_t<F&>>
 {
     return runOffLoop(std::move(work), ioPool());
 }

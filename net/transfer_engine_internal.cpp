@@ -169,10 +169,10 @@ QCoro::Task<void> drainBelow(QSslSocket* socket, qint64 window, std::chrono::mil
             throw ConnectionClosedException();
         if (guard->bytesToWrite() + guard->encryptedBytesToWrite() <= window)
             co_return;
-        const auto wake = co_await detail::SocketWait(guard.data(), detail::SocketWaitFor::written,
-                                                      detail::remaining(deadline));
-        if (wake == detail::SocketWake::timedOut && guard &&
-            guard->bytesToWrite() + guard->encryptedBytesToWrite() > window)
+        const auto wake =
+            co_await detail::SocketWait(guard.data(), detail::SocketWaitFor::written, detail::remaining(deadline));
+        if (wake == detail::SocketWake::timedOut && guard
+            && guard->bytesToWrite() + guard->encryptedBytesToWrite() > window)
             throw TimeoutException();
     }
 }

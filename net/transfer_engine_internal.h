@@ -45,7 +45,9 @@ TransferSession withBytes(const TransferSession& session, qint64 bytes);
 class UnverifiedAddressMismatch : public ProbeException {
 public:
     explicit UnverifiedAddressMismatch(const ProbeException& original)
-        : ProbeException(original.message(), original.identityFailure()) {}
+        : ProbeException(original.message(), original.identityFailure())
+    {
+    }
 };
 
 // 32 lowercase hexadecimal digits from the secure random source.

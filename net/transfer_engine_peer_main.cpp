@@ -65,7 +65,7 @@ void say(const QString& line)
 
 long peakKiB()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -83,8 +83,8 @@ int main(int argc, char** argv)
     const DeviceDescriptor self(identity.fingerprint().left(32), QStringLiteral("Peer"), DevicePlatform::windows,
                                 identity.fingerprint(),
                                 CapabilitySet{Capability::lanTransfer, Capability::resume, Capability::folderTransfer});
-    auto approvals = std::make_shared<ApprovalController>([](const QString&) { return true; },
-                                                          ApprovalPolicy::autoAcceptTrusted);
+    auto approvals =
+        std::make_shared<ApprovalController>([](const QString&) { return true; }, ApprovalPolicy::autoAcceptTrusted);
     P3TransferEngine engine(approvals, identity, folder + QStringLiteral("/support/outgoing"),
                             folder + QStringLiteral("/Documents/Tandelo"), self);
     engine.saveDirectory = folder + QStringLiteral("/Downloads");
@@ -106,8 +106,9 @@ int main(int argc, char** argv)
                         .arg(s.id(), memberName(s.direction()), memberName(s.state()))
                         .arg(s.bytesTransferred()));
             }
-            if (s.state() == TransferState::queued || s.state() == TransferState::pending ||
-                s.state() == TransferState::transferring || (s.state() == TransferState::paused && s.direction() == TransferDirection::send))
+            if (s.state() == TransferState::queued || s.state() == TransferState::pending
+                || s.state() == TransferState::transferring
+                || (s.state() == TransferState::paused && s.direction() == TransferDirection::send))
                 idle = false;
         }
         if (exitWhenIdle && idle && !table.isEmpty())
@@ -120,7 +121,9 @@ int main(int argc, char** argv)
     auto run = [&]() -> QCoro::Task<void> {
         co_await engine.loadHistory();
         const int port = co_await server.start(argument(args, QStringLiteral("--port"), QStringLiteral("0")).toInt());
-        say(QStringLiteral("READY %1 %2 %3").arg(port).arg(identity.fingerprint(), QString::fromLatin1(identity.publicKey().toHex())));
+        say(QStringLiteral("READY %1 %2 %3")
+                .arg(port)
+                .arg(identity.fingerprint(), QString::fromLatin1(identity.publicKey().toHex())));
         if (!sent) {
             const QString file = argument(args, QStringLiteral("--send"));
             const QByteArray key = QByteArray::fromHex(argument(args, QStringLiteral("--to-key")).toLatin1());

@@ -96,9 +96,8 @@ TEST_F(Receiver, HostileOffersAreRefusedBeforeAnythingIsCreated)
         {"parent segment", offerJson(id, Json::array({fileJson("0", "x", "../x", 1, digestA)}))},
         {"absolute path", offerJson(id, Json::array({fileJson("0", "x", "/etc/x", 1, digestA)}))},
         {"backslash", offerJson(id, Json::array({fileJson("0", "x", "dir\\x", 1, digestA)}))},
-        {"collide after sanitising",
-         offerJson(id, Json::array({fileJson("0", "a:b.txt", std::nullopt, 1, digestA),
-                                    fileJson("1", "a_b.txt", std::nullopt, 1, digestA)}))},
+        {"collide after sanitising", offerJson(id, Json::array({fileJson("0", "a:b.txt", std::nullopt, 1, digestA),
+                                                                fileJson("1", "a_b.txt", std::nullopt, 1, digestA)}))},
         {"more than 1000 files", offerJson(id, tooMany)},
         {"more than 20 GiB", offerJson(id, Json::array({fileJson("0", "big", std::nullopt, 21474836481LL, digestA)}))},
         {"no digest", offerJson(id, Json::array({fileJson("0", "x", std::nullopt, 1, std::nullopt)}))},
@@ -203,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      false, TransferState::failed, "ProtocolException: File integrity check failed."}),
     [](const ::testing::TestParamInfo<BrokenStream>& info) {
-        return QString::fromLatin1(info.param.name).replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString()).toStdString();
+        return QString::fromLatin1(info.param.name)
+            .replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString())
+            .toStdString();
     });
 
 TEST_F(Receiver, CancelFromAnotherSenderIsIgnored)

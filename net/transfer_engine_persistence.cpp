@@ -42,8 +42,8 @@ QDateTime timeFrom(const Json& object)
 
 std::optional<TransferState> terminalStateNamed(const QString& name)
 {
-    for (TransferState state : {TransferState::completed, TransferState::failed, TransferState::cancelled,
-                                TransferState::rejected})
+    for (TransferState state :
+         {TransferState::completed, TransferState::failed, TransferState::cancelled, TransferState::rejected})
         if (engine_detail::stateName(state) == name)
             return state;
     return std::nullopt;
@@ -221,8 +221,8 @@ void P3TransferEngine::loadHistoryFile()
                 const auto state = terminalStateNamed(stringMember(item, "state").value_or(QString()));
                 const auto id = stringMember(item, "id");
                 const auto direction = stringMember(item, "direction");
-                if (!state || !id || !direction ||
-                    (*direction != QLatin1String("send") && *direction != QLatin1String("receive")))
+                if (!state || !id || !direction
+                    || (*direction != QLatin1String("send") && *direction != QLatin1String("receive")))
                     continue;
                 qint64 bytes = 0;
                 if (const Json* value = findMember(item, "bytes"); value && !value->is_null()) {

@@ -33,7 +33,8 @@ struct Stored : ::testing::Test {
 
     TransferManifest manifest(qint64 size = 4, const QString& name = QStringLiteral("a.txt")) const
     {
-        return TransferManifest({FileEntry("0", name, std::nullopt, size, std::nullopt, QString(64, QLatin1Char('b')))}, {});
+        return TransferManifest({FileEntry("0", name, std::nullopt, size, std::nullopt, QString(64, QLatin1Char('b')))},
+                                {});
     }
     Json historyItem(const QString& id, const QString& state, const QDateTime& at) const
     {
@@ -80,7 +81,8 @@ TEST_F(Stored, HistoryKeepsTheNewestTwoHundred)
     }));
     const auto json = *parseStrictJson(readText(side.received() + QStringLiteral("/.history.json")));
     for (size_t i = 1; i < json.size(); ++i)
-        EXPECT_GT(engine_detail::parseIsoTime(fromStd(json[i - 1]["at"])), engine_detail::parseIsoTime(fromStd(json[i]["at"])));
+        EXPECT_GT(engine_detail::parseIsoTime(fromStd(json[i - 1]["at"])),
+                  engine_detail::parseIsoTime(fromStd(json[i]["at"])));
     EXPECT_FALSE(QFileInfo::exists(partial() + QLatin1Char('/') + paused));
 }
 
@@ -161,8 +163,8 @@ TEST_F(Stored, JobsRestoreHeldOrQueuedAndUnusedBatchFoldersGo)
     };
     const QString held = freshId();
     const QString queued = freshId();
-    Json jobs = Json::array({job(held, true, 1), job(queued, false, 1), job(freshId().left(31), false, 1),
-                             job(freshId(), false, 0)});
+    Json jobs = Json::array(
+        {job(held, true, 1), job(queued, false, 1), job(freshId().left(31), false, 1), job(freshId(), false, 0)});
     writeText(side.received() + QStringLiteral("/.outgoing.json"), engine_detail::dump(jobs));
     side.start();
     EXPECT_EQ(side.engine->currentSessions().size(), 2);
@@ -221,13 +223,14 @@ TEST_F(Stored, InterruptedPlacementIsFinishedAtStart)
     writeText(side.save() + QStringLiteral("/one.txt"), "one");
     writeText(partial() + QLatin1Char('/') + id + QStringLiteral("/two.txt"), "two");
     writeText(partial() + QLatin1Char('/') + id + QStringLiteral(".placing"),
-              "{\"target\":\"" + side.save().toUtf8() + "\"}\n{\"name\":\"one.txt\",\"path\":\"" + side.save().toUtf8() +
-                  "/one.txt\"}\n{\"name\":\"tw");
+              "{\"target\":\"" + side.save().toUtf8() + "\"}\n{\"name\":\"one.txt\",\"path\":\"" + side.save().toUtf8()
+                  + "/one.txt\"}\n{\"name\":\"tw");
     side.start();
     const TransferSession* done = side.session(id);
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->state(), TransferState::completed);
-    EXPECT_EQ(done->savedPaths(), (QStringList{side.save() + QStringLiteral("/one.txt"), side.save() + QStringLiteral("/two.txt")}));
+    EXPECT_EQ(done->savedPaths(),
+              (QStringList{side.save() + QStringLiteral("/one.txt"), side.save() + QStringLiteral("/two.txt")}));
     EXPECT_EQ(readText(side.save() + QStringLiteral("/two.txt")), QByteArray("two"));
     EXPECT_TRUE(filesBelow(partial()).isEmpty());
     EXPECT_TRUE(readText(side.received() + QStringLiteral("/.history.json")).contains(id.toUtf8()));

@@ -100,10 +100,9 @@ bool P3TransferEngine::isAlreadyReceived(const QString& id, const TransferManife
                                          const DeviceDescriptor& sender) const
 {
     const TransferSession* session = find(id);
-    return session && session->direction() == TransferDirection::receive &&
-           session->state() == TransferState::completed &&
-           fingerprintsEqual(session->peer().fingerprint(), sender.fingerprint()) &&
-           engine_detail::dump(session->manifest().toJson()) == engine_detail::dump(manifest.toJson());
+    return session && session->direction() == TransferDirection::receive && session->state() == TransferState::completed
+           && fingerprintsEqual(session->peer().fingerprint(), sender.fingerprint())
+           && engine_detail::dump(session->manifest().toJson()) == engine_detail::dump(manifest.toJson());
 }
 
 QCoro::Task<void> P3TransferEngine::confirmAgain(QSslSocket* socket, const QString& id,
@@ -190,8 +189,8 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
         checkpoint = checkpointPath(*id);
         const EntryType stagingType = entryType(staging);
         const EntryType checkpointType = entryType(checkpoint);
-        resumes = stagingType == EntryType::directory && checkpointType == EntryType::file &&
-                  checkpointMatches(checkpoint, *id, *manifest, sender);
+        resumes = stagingType == EntryType::directory && checkpointType == EntryType::file
+                  && checkpointMatches(checkpoint, *id, *manifest, sender);
         if ((stagingType != EntryType::missing || checkpointType != EntryType::missing) && !resumes)
             throw ProtocolException(QStringLiteral("Unsafe or mismatched resume checkpoint."));
         if (resumes && !resumeFlag)
@@ -379,8 +378,8 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                 if (!*alive)
                     co_return;
                 if (error && !chunkFailure)
-                    chunkFailure = std::make_exception_ptr(
-                        FileSystemException(QStringLiteral("Cannot write %1").arg(path)));
+                    chunkFailure =
+                        std::make_exception_ptr(FileSystemException(QStringLiteral("Cannot write %1").arg(path)));
             }
             file.reset();
             if (chunkFailure)
@@ -414,7 +413,8 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
         if (entryType(leftover) != EntryType::missing)
             throw ProtocolException(QStringLiteral("Destination already exists."));
 
-        const bool textMessage = files.size() == 1 && files.first().mimeType() == QString::fromUtf16(textMessageMimeType);
+        const bool textMessage =
+            files.size() == 1 && files.first().mimeType() == QString::fromUtf16(textMessageMimeType);
         const std::optional<QString> target = textMessage ? std::nullopt : saveDirectory;
         const QStringList savedPaths = co_await placeAndLocate(*id, *manifest, target);
         if (!*alive)
@@ -493,8 +493,8 @@ QCoro::Task<void> P3TransferEngine::receiveCancel(const ProtocolMessage& message
     if (!id || !engine_detail::isTransferId(*id))
         co_return;
     const TransferSession* session = find(*id);
-    if (session && session->direction() == TransferDirection::receive &&
-        fingerprintsEqual(session->peer().fingerprint(), sender.fingerprint()) && !isTerminal(session->state())) {
+    if (session && session->direction() == TransferDirection::receive
+        && fingerprintsEqual(session->peer().fingerprint(), sender.fingerprint()) && !isTerminal(session->state())) {
         co_await cancel(*id);
         removeAll(stagingPath(*id));
         removeAll(checkpointPath(*id));

@@ -32,10 +32,11 @@ TEST(Resume, RelayCutKeepsACheckpointAndOnlyTheRemainderCrossesOnRetry)
 
     // The sender's publications of the second run.
     QList<TransferSession> seen;
-    QObject::connect(a.engine.get(), &TransferEngine::sessions, a.engine.get(), [&](const QList<TransferSession>& table) {
-        if (relay.forwarded.size() >= 2 && !table.isEmpty())
-            seen.append(table.first());
-    });
+    QObject::connect(a.engine.get(), &TransferEngine::sessions, a.engine.get(),
+                     [&](const QList<TransferSession>& table) {
+                         if (relay.forwarded.size() >= 2 && !table.isEmpty())
+                             seen.append(table.first());
+                     });
 
     const TransferSession sent =
         runTask(a.engine->sendItems(b.asPeer(relay.port()), {TransferSource(path, QStringLiteral("big.bin"))}));
@@ -67,7 +68,6 @@ TEST(Resume, RelayCutKeepsACheckpointAndOnlyTheRemainderCrossesOnRetry)
     ASSERT_NE(prefix, seen.end());
     EXPECT_EQ(prefix->bytesPerSecond(), 0.0);
 }
-
 
 // Sends through a relay that cuts the connection half way; the sender's retry waits for an hour,
 // so the receiver stays paused with its checkpoint until the test points the sender elsewhere.
@@ -189,8 +189,8 @@ struct Child {
     }
     DiscoveredPeer record() const
     {
-        const DeviceDescriptor device(fingerprint.left(32), QStringLiteral("Child"), DevicePlatform::windows, fingerprint,
-                                      CapabilitySet{Capability::lanTransfer, Capability::resume});
+        const DeviceDescriptor device(fingerprint.left(32), QStringLiteral("Child"), DevicePlatform::windows,
+                                      fingerprint, CapabilitySet{Capability::lanTransfer, Capability::resume});
         return DiscoveredPeer(QStringLiteral("child"), device, QStringLiteral("127.0.0.1"), port,
                               QDateTime::currentDateTime(), PeerStatus::reachable, publicKey);
     }
@@ -213,8 +213,9 @@ TEST(Killed, SenderKilledMidTransferFinishesTheJobAfterRestart)
 
     Relay relay(b.port, 8 * mib, Relay::Mode::stall);
     auto sender = std::make_unique<Child>();
-    sender->start(folder.path(), {QStringLiteral("--send"), path, QStringLiteral("--to-port"), QString::number(relay.port()),
-                                  QStringLiteral("--to-key"), QString::fromLatin1(b.identity.publicKey().toHex())});
+    sender->start(folder.path(),
+                  {QStringLiteral("--send"), path, QStringLiteral("--to-port"), QString::number(relay.port()),
+                   QStringLiteral("--to-key"), QString::fromLatin1(b.identity.publicKey().toHex())});
     QString id;
     ASSERT_TRUE(waitUntil([&] {
         sender->poll();
@@ -232,7 +233,8 @@ TEST(Killed, SenderKilledMidTransferFinishesTheJobAfterRestart)
     sender = std::make_unique<Child>();
     sender->start(folder.path(), {QStringLiteral("--exit-when-idle")});
     ASSERT_TRUE(b.waitFor(id, TransferState::completed));
-    ASSERT_TRUE(waitUntil([&] { return sender->saw(QStringLiteral("SESSION ") + id + QStringLiteral(" send completed")); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return sender->saw(QStringLiteral("SESSION ") + id + QStringLiteral(" send completed")); }));
     EXPECT_EQ(digestOf(b.save() + QStringLiteral("/big.bin")), digest);
 }
 
@@ -260,16 +262,17 @@ TEST(Killed, ReceiverKilledAtRandomPointsNeverLeavesAPartialFile)
         digests[name] = writeRandomFile(path, size, 100 + run);
         auto receiver = std::make_unique<Child>();
         receiver->start(folder.path());
-        const TransferSession sent =
-            runTask(a.engine->sendItems(receiver->record(), {TransferSource(path, name)}));
+        const TransferSession sent = runTask(a.engine->sendItems(receiver->record(), {TransferSource(path, name)}));
         // The kill lands where the sender has counted a random share of the bytes (or, rarely,
         // after the end).
         const qint64 point = std::uniform_int_distribution<qint64>(0, size - 1)(random);
-        waitUntil([&] {
-            const TransferSession* s = a.session(sent.id());
-            return !s || s->state() == TransferState::completed ||
-                   (s->state() == TransferState::transferring && s->bytesTransferred() >= point);
-        }, 60s);
+        waitUntil(
+            [&] {
+                const TransferSession* s = a.session(sent.id());
+                return !s || s->state() == TransferState::completed
+                       || (s->state() == TransferState::transferring && s->bytesTransferred() >= point);
+            },
+            60s);
         receiver->kill();
         checkSaveFolder();
 

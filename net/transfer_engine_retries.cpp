@@ -60,25 +60,25 @@ void P3TransferEngine::scheduleRetry(const JobPtr& job)
     const auto alive = alive_;
     retryDelays_.insert(id, delay);
     retryTimers_.insert_or_assign(id, timers_(delay, [this, id, alive] {
-        if (!*alive)
-            return;
-        // Destroying the timer inside its own callback is allowed by the factory.
-        std::unique_ptr<OneShotTimer> timer;
-        if (auto it = retryTimers_.find(id); it != retryTimers_.end()) {
-            timer = std::move(it->second);
-            retryTimers_.erase(it);
-        }
-        retryDelays_.remove(id);
-        if (closed_ || suspended_)
-            return;
-        const JobPtr job = this->job(id);
-        if (!job)
-            return;
-        transition(id, TransferState::queued);
-        if (std::find(queue_.begin(), queue_.end(), job) == queue_.end())
-            queue_.push_back(job);
-        pump();
-    }));
+                                      if (!*alive)
+                                          return;
+                                      // Destroying the timer inside its own callback is allowed by the factory.
+                                      std::unique_ptr<OneShotTimer> timer;
+                                      if (auto it = retryTimers_.find(id); it != retryTimers_.end()) {
+                                          timer = std::move(it->second);
+                                          retryTimers_.erase(it);
+                                      }
+                                      retryDelays_.remove(id);
+                                      if (closed_ || suspended_)
+                                          return;
+                                      const JobPtr job = this->job(id);
+                                      if (!job)
+                                          return;
+                                      transition(id, TransferState::queued);
+                                      if (std::find(queue_.begin(), queue_.end(), job) == queue_.end())
+                                          queue_.push_back(job);
+                                      pump();
+                                  }));
 }
 
 void P3TransferEngine::destroySocket(const QString& id)
@@ -149,9 +149,9 @@ QCoro::Task<void> P3TransferEngine::cancel(QString id)
 QCoro::Task<void> P3TransferEngine::sendCancel(JobPtr job)
 {
     try {
-        TransferConnection connection = co_await connectTransferPeer(
-            job->peer.address(), job->peer.port(), job->peer.device().fingerprint(), identity_, self_,
-            timings_.cancelNotice);
+        TransferConnection connection =
+            co_await connectTransferPeer(job->peer.address(), job->peer.port(), job->peer.device().fingerprint(),
+                                         identity_, self_, timings_.cancelNotice);
         Json payload = Json::object();
         payload["id"] = toStd(job->id);
         sendControlMessage(connection.socket.get(), ProtocolMessage(MessageType::cancel, std::move(payload)));

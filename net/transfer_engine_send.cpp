@@ -77,8 +77,7 @@ QCoro::Task<TransferSession> P3TransferEngine::sendItems(DiscoveredPeer peer, QL
 }
 
 QCoro::Task<QList<TransferSession>> P3TransferEngine::sendToPeers(QList<DiscoveredPeer> peers,
-                                                                  QList<TransferSource> files,
-                                                                  QStringList directories)
+                                                                  QList<TransferSource> files, QStringList directories)
 {
     if (closed_)
         throw StateError(QStringLiteral("Transfer engine is closed."));
@@ -216,9 +215,9 @@ QCoro::Task<void> P3TransferEngine::outgoing(JobPtr job)
     TransferConnection connection;
     try {
         try {
-            connection = co_await connectTransferPeer(job->peer.address(), job->peer.port(),
-                                                      job->peer.device().fingerprint(), identity_, self_,
-                                                      timings_.connect);
+            connection =
+                co_await connectTransferPeer(job->peer.address(), job->peer.port(), job->peer.device().fingerprint(),
+                                             identity_, self_, timings_.connect);
         } catch (const ProbeException& e) {
             if (e.identityFailure() && job->unverifiedAddress)
                 throw engine_detail::UnverifiedAddressMismatch(e);
@@ -248,7 +247,8 @@ QCoro::Task<void> P3TransferEngine::outgoing(JobPtr job)
         if (!*alive)
             co_return;
 
-        const ProtocolMessage answer = co_await connection.reader->message(WireReader::defaultMaxBytes, timings_.decision);
+        const ProtocolMessage answer =
+            co_await connection.reader->message(WireReader::defaultMaxBytes, timings_.decision);
         if (!*alive)
             co_return;
         const TransferDecision decision = TransferDecision::fromMessage(answer);

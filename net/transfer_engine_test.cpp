@@ -79,7 +79,8 @@ TEST_F(Pair, FolderArrivesVerifiedAndAgainBesideTheFirst)
     EXPECT_EQ(digestOf(b.save() + QStringLiteral("/photos/big.bin")), fixture.digests[fixture.files[1]]);
 
     // A single file twice: "name (1).ext".
-    const QList<TransferSource> single{TransferSource(fixture.folder + QStringLiteral("/big.bin"), QStringLiteral("big.bin"))};
+    const QList<TransferSource> single{
+        TransferSource(fixture.folder + QStringLiteral("/big.bin"), QStringLiteral("big.bin"))};
     for (const QString& expected : {QStringLiteral("big.bin"), QStringLiteral("big (1).bin")}) {
         const TransferSession one = send(single);
         ASSERT_TRUE(b.waitFor(one.id(), TransferState::completed));
@@ -89,11 +90,12 @@ TEST_F(Pair, FolderArrivesVerifiedAndAgainBesideTheFirst)
 
 TEST_F(Pair, DeclinedOfferEndsRejectedOnBothSides)
 {
-    QObject::connect(b.engine.get(), &TransferEngine::sessions, b.engine.get(), [&](const QList<TransferSession>& table) {
-        for (const TransferSession& s : table)
-            if (s.state() == TransferState::pending)
-                QTimer::singleShot(0, b.engine.get(), [&, id = s.id()] { b.engine->reject(id); });
-    });
+    QObject::connect(b.engine.get(), &TransferEngine::sessions, b.engine.get(),
+                     [&](const QList<TransferSession>& table) {
+                         for (const TransferSession& s : table)
+                             if (s.state() == TransferState::pending)
+                                 QTimer::singleShot(0, b.engine.get(), [&, id = s.id()] { b.engine->reject(id); });
+                     });
     const QString path = a.files() + QStringLiteral("/note.txt");
     writeRandomFile(path, 1000);
     const TransferSession sent = send({TransferSource(path, QStringLiteral("note.txt"))});
@@ -111,12 +113,12 @@ TEST(Policy, RejectAllAnswersWithoutAPrompt)
     a.start();
     b.start();
     bool prompted = false;
-    QObject::connect(b.engine.get(), &TransferEngine::sessions, b.engine.get(), [&](const QList<TransferSession>&) {
-        prompted = prompted || !b.approvals->current().isEmpty();
-    });
+    QObject::connect(b.engine.get(), &TransferEngine::sessions, b.engine.get(),
+                     [&](const QList<TransferSession>&) { prompted = prompted || !b.approvals->current().isEmpty(); });
     const QString path = a.files() + QStringLiteral("/note.txt");
     writeRandomFile(path, 10);
-    const TransferSession sent = runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("note.txt"))}));
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("note.txt"))}));
     ASSERT_TRUE(a.waitFor(sent.id(), TransferState::rejected));
     ASSERT_TRUE(b.waitFor(sent.id(), TransferState::rejected));
     EXPECT_FALSE(prompted);
@@ -131,7 +133,8 @@ TEST(Approval, UnansweredOfferTimesOut)
     b.start();
     const QString path = a.files() + QStringLiteral("/note.txt");
     writeRandomFile(path, 10);
-    const TransferSession sent = runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("note.txt"))}));
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("note.txt"))}));
     ASSERT_TRUE(b.waitFor(sent.id(), TransferState::pending));
     clock.advance(59s);
     QCoreApplication::processEvents();
@@ -199,7 +202,8 @@ TEST_P(DisposeDuringTransfer, LeavesNothingHalfWritten)
     runTask(side.engine->dispose(), 20s);
     EXPECT_TRUE(side.engine->sessionsClosed());
     EXPECT_EQ(side.stateOf(sent.id()), TransferState::paused);
-    EXPECT_THROW(runTask(side.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("large.bin"))})), StateError);
+    EXPECT_THROW(runTask(side.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("large.bin"))})),
+                 StateError);
     ASSERT_TRUE(waitUntil([&] { return b.stateOf(sent.id()) == TransferState::paused; }));
     EXPECT_TRUE(filesBelow(b.save()).isEmpty());
     // The receiver keeps what it staged, with its checkpoint, for a later resume.

@@ -79,7 +79,8 @@ inline QStringList filesBelow(const QString& root)
         return result;
     std::function<void(const QString&)> walk = [&](const QString& relative) {
         QDir here(root + (relative.isEmpty() ? QString() : QLatin1Char('/') + relative));
-        for (const QFileInfo& info : here.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        for (const QFileInfo& info :
+             here.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
             const QString path = relative.isEmpty() ? info.fileName() : relative + QLatin1Char('/') + info.fileName();
             if (info.isDir() && !info.isSymLink())
                 walk(path);
@@ -96,10 +97,8 @@ struct EngineSide {
     explicit EngineSide(const QString& alias, ApprovalPolicy policy = ApprovalPolicy::askAlways,
                         std::shared_ptr<QTemporaryDir> folder = nullptr, std::optional<QByteArray> seed = std::nullopt,
                         TimerFactory approvalTimers = systemTimers())
-        : root(folder ? std::move(folder) : std::make_shared<QTemporaryDir>())
-        , seed(seed.value_or(randomBytes(32)))
-        , identity(LocalIdentity::fromSeed(this->seed))
-        , descriptor(descriptorFor(identity, alias))
+        : root(folder ? std::move(folder) : std::make_shared<QTemporaryDir>()), seed(seed.value_or(randomBytes(32))),
+          identity(LocalIdentity::fromSeed(this->seed)), descriptor(descriptorFor(identity, alias))
     {
         approvals = std::make_shared<ApprovalController>([](const QString&) { return true; }, policy,
                                                          std::move(approvalTimers));
@@ -168,15 +167,16 @@ struct EngineSide {
 
     // Watches the session stream as well as the table: with the tests' short retry unit a state
     // such as paused may last only milliseconds, less than one turn of a busy event loop.
-    bool waitFor(const QString& id, TransferState state, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const
+    bool waitFor(const QString& id, TransferState state,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(20)) const
     {
         bool seen = stateOf(id) == state;
-        const QMetaObject::Connection watch = QObject::connect(
-            engine.get(), &TransferEngine::sessions, engine.get(), [&](const QList<TransferSession>& table) {
-                for (const TransferSession& s : table)
-                    if (s.id() == id && s.state() == state)
-                        seen = true;
-            });
+        const QMetaObject::Connection watch = QObject::connect(engine.get(), &TransferEngine::sessions, engine.get(),
+                                                               [&](const QList<TransferSession>& table) {
+                                                                   for (const TransferSession& s : table)
+                                                                       if (s.id() == id && s.state() == state)
+                                                                           seen = true;
+                                                               });
         const bool reached = waitUntil([&] { return seen || stateOf(id) == state; }, timeout);
         QObject::disconnect(watch);
         return reached;
@@ -185,11 +185,12 @@ struct EngineSide {
     // Accepts every offer that waits for this side's user.
     void acceptAll()
     {
-        QObject::connect(engine.get(), &TransferEngine::sessions, engine.get(), [e = engine.get()](const QList<TransferSession>& table) {
-            for (const TransferSession& s : table)
-                if (s.direction() == TransferDirection::receive && s.state() == TransferState::pending)
-                    QTimer::singleShot(0, e, [e, id = s.id()] { e->accept(id); });
-        });
+        QObject::connect(engine.get(), &TransferEngine::sessions, engine.get(),
+                         [e = engine.get()](const QList<TransferSession>& table) {
+                             for (const TransferSession& s : table)
+                                 if (s.direction() == TransferDirection::receive && s.state() == TransferState::pending)
+                                     QTimer::singleShot(0, e, [e, id = s.id()] { e->accept(id); });
+                         });
     }
 
     std::shared_ptr<QTemporaryDir> root;

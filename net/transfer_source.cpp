@@ -25,7 +25,7 @@ QString renamedTop(const QString& relativePath, const QString& top)
     return slash < 0 ? top : top + relativePath.mid(slash);
 }
 
-}  // namespace
+} // namespace
 
 QString uniqueName(const QString& name, QSet<QString>& taken)
 {
@@ -94,4 +94,4 @@ TransferSelection TransferSelection::merge(const TransferSelection& other) const
     return TransferSelection(files, directories, SelectionKind::files);
 }
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -75,4 +75,4 @@ private:
 // `taken`.
 QString uniqueName(const QString& name, QSet<QString>& taken);
 
-}  // namespace tandelo
+} // namespace tandelo

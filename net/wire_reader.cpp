@@ -54,8 +54,8 @@ QCoro::Task<void> WireReader::waitForInput(qint64 limit, std::chrono::steady_clo
     using detail::SocketWake;
     const qsizetype before = buffer_.available();
     while (!buffer_.ended() && buffer_.available() == before) {
-        const SocketWake wake = co_await detail::SocketWait(socket_.data(), detail::SocketWaitFor::readable,
-                                                            detail::remaining(deadline));
+        const SocketWake wake =
+            co_await detail::SocketWait(socket_.data(), detail::SocketWaitFor::readable, detail::remaining(deadline));
         if (closed_)
             throw ConnectionClosedException();
         pull(limit);

@@ -9,15 +9,21 @@
 #include <gtest/gtest.h>
 
 using namespace tandelo;
+using std::chrono::milliseconds;
 using tandelo::testing::runTask;
 using tandelo::testing::waitUntil;
-using std::chrono::milliseconds;
 
 namespace {
 
-QByteArray line(const ProtocolMessage& message) { return message.encode() + '\n'; }
+QByteArray line(const ProtocolMessage& message)
+{
+    return message.encode() + '\n';
+}
 
-ProtocolMessage cancelMessage(const char* id) { return ProtocolMessage(MessageType::cancel, Json{{"id", id}}); }
+ProtocolMessage cancelMessage(const char* id)
+{
+    return ProtocolMessage(MessageType::cancel, Json{{"id", id}});
+}
 
 // A line of exactly `size` bytes that decodes: an envelope padded with spaces inside the payload.
 QByteArray envelopeOfSize(qsizetype size)
@@ -87,25 +93,57 @@ TEST(WireBuffer, LimitsAndEndOfStream)
         QString message;
     };
     const QList<Case> cases = {
-        {"exactly the limit", [](WireBuffer& b) { b.append(envelopeOfSize(8192) + '\n'); b.takeMessage(8192); },
+        {"exactly the limit",
+         [](WireBuffer& b) {
+             b.append(envelopeOfSize(8192) + '\n');
+             b.takeMessage(8192);
+         },
          QStringLiteral("(no failure)")},
-        {"one byte over", [](WireBuffer& b) { b.append(envelopeOfSize(8193) + '\n'); b.takeMessage(8192); },
+        {"one byte over",
+         [](WireBuffer& b) {
+             b.append(envelopeOfSize(8193) + '\n');
+             b.takeMessage(8192);
+         },
          QStringLiteral("Message too large.")},
-        {"over without a line feed yet", [](WireBuffer& b) { b.append(QByteArray(1025, 'x')); b.takeLine(1024); },
+        {"over without a line feed yet",
+         [](WireBuffer& b) {
+             b.append(QByteArray(1025, 'x'));
+             b.takeLine(1024);
+         },
          QStringLiteral("Message too large.")},
         {"ends inside a message",
-         [](WireBuffer& b) { b.append(line(cancelMessage("x")).left(9)); b.markEnded(); b.takeMessage(); },
+         [](WireBuffer& b) {
+             b.append(line(cancelMessage("x")).left(9));
+             b.markEnded();
+             b.takeMessage();
+         },
          QStringLiteral("Connection closed early.")},
-        {"ends inside a byte read", [](WireBuffer& b) { b.append(QByteArray(60, 'x')); b.markEnded(); b.takeBytes(100); },
+        {"ends inside a byte read",
+         [](WireBuffer& b) {
+             b.append(QByteArray(60, 'x'));
+             b.markEnded();
+             b.takeBytes(100);
+         },
          QStringLiteral("Connection closed early.")},
-        {"largest chunk", [](WireBuffer& b) { b.append(QByteArray(65536, 'x')); b.takeBytes(65536); },
+        {"largest chunk",
+         [](WireBuffer& b) {
+             b.append(QByteArray(65536, 'x'));
+             b.takeBytes(65536);
+         },
          QStringLiteral("(no failure)")},
         {"chunk too large", [](WireBuffer& b) { b.takeBytes(65537); }, QStringLiteral("Invalid chunk size.")},
         {"negative chunk", [](WireBuffer& b) { b.takeBytes(-1); }, QStringLiteral("Invalid chunk size.")},
-        {"not an envelope", [](WireBuffer& b) { b.append("[1]\n"); b.takeMessage(); },
+        {"not an envelope",
+         [](WireBuffer& b) {
+             b.append("[1]\n");
+             b.takeMessage();
+         },
          QStringLiteral("Message must be a JSON object.")},
         {"carriage return before the line feed",
-         [](WireBuffer& b) { b.append(cancelMessage("r").encode() + "\r\n"); b.takeMessage(); },
+         [](WireBuffer& b) {
+             b.append(cancelMessage("r").encode() + "\r\n");
+             b.takeMessage();
+         },
          QStringLiteral("(no failure)")},
     };
     for (const Case& c : cases) {
@@ -132,14 +170,13 @@ TEST(WireReader, ReadsAcrossSocketChunksAndKeepsWhatFollows)
         EXPECT_EQ(m.payload()["id"], "one");
         QByteArray received;
         while (received.size() < payload.size())
-            received += co_await reader.bytes(std::min<qint64>(65536, payload.size() - received.size()), milliseconds(2000));
+            received +=
+                co_await reader.bytes(std::min<qint64>(65536, payload.size() - received.size()), milliseconds(2000));
         EXPECT_EQ(received, payload);
         const ProtocolMessage last = co_await reader.message(1024, milliseconds(2000));
         EXPECT_EQ(last.payload()["id"], "two");
     };
-    QTimer::singleShot(20, pair.peer, [&] {
-        pair.peer->write(first.mid(3) + payload + line(cancelMessage("two")));
-    });
+    QTimer::singleShot(20, pair.peer, [&] { pair.peer->write(first.mid(3) + payload + line(cancelMessage("two"))); });
     runTask(task());
 }
 

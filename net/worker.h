@@ -17,8 +17,7 @@ namespace tandelo {
 // unchanged (QFuture would only carry QException subclasses). g++ 12 destroys temporaries of a
 // co_await expression twice, so callers keep the work in a local before awaiting.
 template <typename F>
-auto runOffLoop(F work, QThreadPool* pool = QThreadPool::globalInstance())
-    -> QCoro::Task<std::invoke_result_t<F&>>
+auto runOffLoop(F work, QThreadPool* pool = QThreadPool::globalInstance()) -> QCoro::Task<std::invoke_result_t<F&>>
 {
     using R = std::invoke_result_t<F&>;
     if constexpr (std::is_void_v<R>) {
@@ -57,4 +56,4 @@ auto runOffLoop(F work, QThreadPool* pool = QThreadPool::globalInstance())
     }
 }
 
-}  // namespace tandelo
+} // namespace tandelo

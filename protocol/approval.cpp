@@ -10,66 +10,86 @@ namespace tandelo {
 namespace {
 constexpr std::array<const char*, 4> kReasonWire = {"declined", "timeout", "busy", "policy"};
 constexpr std::array<const char*, 3> kPolicyNames = {"askAlways", "autoAcceptTrusted", "rejectAll"};
-}  // namespace
+} // namespace
 
-QString wire(RejectReason reason) {
+QString wire(RejectReason reason)
+{
     return enumName(kReasonWire, reason);
 }
 
-RejectReason parseRejectReason(const QString& value) {
+RejectReason parseRejectReason(const QString& value)
+{
     return enumFromName<RejectReason>(kReasonWire, value).value_or(RejectReason::declined);
 }
 
-RejectReason parseRejectReason(const Json& value) {
-    if (!value.is_string()) return RejectReason::declined;
+RejectReason parseRejectReason(const Json& value)
+{
+    if (!value.is_string())
+        return RejectReason::declined;
     return parseRejectReason(fromStd(value.get_ref<const std::string&>()));
 }
 
-QString memberName(ApprovalPolicy policy) {
+QString memberName(ApprovalPolicy policy)
+{
     return enumName(kPolicyNames, policy);
 }
 
-std::optional<ApprovalPolicy> approvalPolicyFromName(const QString& name) {
+std::optional<ApprovalPolicy> approvalPolicyFromName(const QString& name)
+{
     return enumFromName<ApprovalPolicy>(kPolicyNames, name);
 }
 
-TransferOffer::TransferOffer(const QString& id, const QString& senderFingerprint,
-                             const TransferManifest& manifest)
-    : id_(id), senderFingerprint_(senderFingerprint), manifest_(manifest) {
-    if (id_.isEmpty() || id_.size() > 64) throw ProtocolException(QStringLiteral("Offer id must be 1-64 characters."));
+TransferOffer::TransferOffer(const QString& id, const QString& senderFingerprint, const TransferManifest& manifest)
+    : id_(id), senderFingerprint_(senderFingerprint), manifest_(manifest)
+{
+    if (id_.isEmpty() || id_.size() > 64)
+        throw ProtocolException(QStringLiteral("Offer id must be 1-64 characters."));
     if (!DeviceDescriptor::isValidFingerprint(senderFingerprint_)) {
         throw ProtocolException(QStringLiteral("Invalid sender fingerprint."));
     }
 }
 
-TransferOffer TransferOffer::fromMessage(const ProtocolMessage& message, const QString& senderFingerprint) {
-    if (message.type() != MessageType::offer) throw ProtocolException(QStringLiteral("Not an offer."));
+TransferOffer TransferOffer::fromMessage(const ProtocolMessage& message, const QString& senderFingerprint)
+{
+    if (message.type() != MessageType::offer)
+        throw ProtocolException(QStringLiteral("Not an offer."));
     const std::optional<QString> id = stringMember(message.payload(), "id");
-    if (!id) throw ProtocolException(QStringLiteral("Malformed offer."));
+    if (!id)
+        throw ProtocolException(QStringLiteral("Malformed offer."));
     const TransferManifest manifest = TransferManifest::fromJson(message.payload());
     return TransferOffer(*id, senderFingerprint, manifest);
 }
 
 TransferDecision::TransferDecision(const QString& id, bool accepted, std::optional<RejectReason> reason)
-    : id_(id), accepted_(accepted), reason_(reason) {}
+    : id_(id), accepted_(accepted), reason_(reason)
+{
+}
 
-TransferDecision TransferDecision::accept(const QString& id) { return TransferDecision(id, true, std::nullopt); }
+TransferDecision TransferDecision::accept(const QString& id)
+{
+    return TransferDecision(id, true, std::nullopt);
+}
 
-TransferDecision TransferDecision::reject(const QString& id, RejectReason reason) {
+TransferDecision TransferDecision::reject(const QString& id, RejectReason reason)
+{
     return TransferDecision(id, false, reason);
 }
 
-ProtocolMessage TransferDecision::toMessage() const {
+ProtocolMessage TransferDecision::toMessage() const
+{
     Json payload = Json::object();
     payload["id"] = toStd(id_);
-    if (accepted_) return ProtocolMessage(MessageType::accept, std::move(payload));
+    if (accepted_)
+        return ProtocolMessage(MessageType::accept, std::move(payload));
     payload["reason"] = toStd(wire(*reason_));
     return ProtocolMessage(MessageType::reject, std::move(payload));
 }
 
-TransferDecision TransferDecision::fromMessage(const ProtocolMessage& message) {
+TransferDecision TransferDecision::fromMessage(const ProtocolMessage& message)
+{
     const std::optional<QString> id = stringMember(message.payload(), "id");
-    if (!id) throw ProtocolException(QStringLiteral("Malformed decision."));
+    if (!id)
+        throw ProtocolException(QStringLiteral("Malformed decision."));
     switch (message.type()) {
     case MessageType::accept:
         return accept(*id);
@@ -82,4 +102,4 @@ TransferDecision TransferDecision::fromMessage(const ProtocolMessage& message) {
     }
 }
 
-}  // namespace tandelo
+} // namespace tandelo

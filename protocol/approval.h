@@ -68,4 +68,4 @@ private:
     std::optional<RejectReason> reason_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

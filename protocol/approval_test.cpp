@@ -11,11 +11,13 @@ using testing::protocolFailure;
 
 const QString kFp = QString(64, QLatin1Char('c'));
 
-ProtocolMessage message(MessageType type, const char* payload) {
+ProtocolMessage message(MessageType type, const char* payload)
+{
     return ProtocolMessage(type, *parseStrictJson(QByteArray(payload)));
 }
 
-TEST(RejectReasonTest, WireNamesAndFallback) {
+TEST(RejectReasonTest, WireNamesAndFallback)
+{
     EXPECT_EQ(wire(RejectReason::declined), u"declined");
     EXPECT_EQ(wire(RejectReason::timeout), u"timeout");
     EXPECT_EQ(wire(RejectReason::busy), u"busy");
@@ -27,7 +29,8 @@ TEST(RejectReasonTest, WireNamesAndFallback) {
     EXPECT_FALSE(approvalPolicyFromName(QStringLiteral("never")));
 }
 
-TEST(TransferOfferTest, FromMessageCases) {
+TEST(TransferOfferTest, FromMessageCases)
+{
     const struct {
         MessageType type;
         const char* payload;
@@ -42,7 +45,8 @@ TEST(TransferOfferTest, FromMessageCases) {
         {MessageType::offer, R"({"id":"t1","files":[]})", kFp, "Manifest has no files or directories."},
         {MessageType::offer, R"({"id":"t1"})", kFp, "Malformed manifest."},
         {MessageType::offer, R"({"id":"","files":[],"directories":["d"]})", kFp, "Offer id must be 1-64 characters."},
-        {MessageType::offer, R"({"id":"t1","files":[],"directories":["d"]})", kFp.toUpper(), "Invalid sender fingerprint."},
+        {MessageType::offer, R"({"id":"t1","files":[],"directories":["d"]})", kFp.toUpper(),
+         "Invalid sender fingerprint."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(protocolFailure([&] { TransferOffer::fromMessage(message(c.type, c.payload), c.fingerprint); }),
@@ -59,14 +63,16 @@ TEST(TransferOfferTest, FromMessageCases) {
               u"Offer id must be 1-64 characters.");
 
     const TransferOffer offer = TransferOffer::fromMessage(
-        message(MessageType::offer, R"({"id":"t1","files":[{"id":"1","name":"a","size":2}],"directories":["d"]})"), kFp);
+        message(MessageType::offer, R"({"id":"t1","files":[{"id":"1","name":"a","size":2}],"directories":["d"]})"),
+        kFp);
     EXPECT_EQ(offer.id(), u"t1");
     EXPECT_EQ(offer.senderFingerprint(), kFp);
     EXPECT_EQ(offer.manifest().totalBytes(), 2);
     EXPECT_EQ(offer.manifest().directories(), QStringList{QStringLiteral("d")});
 }
 
-TEST(TransferDecisionTest, MessagesAndRoundTrip) {
+TEST(TransferDecisionTest, MessagesAndRoundTrip)
+{
     const ProtocolMessage accept = TransferDecision::accept(QStringLiteral("t1")).toMessage();
     EXPECT_EQ(accept.encode(), QByteArray(R"({"v":"1.0","type":"accept","payload":{"id":"t1"}})"));
     const ProtocolMessage reject = TransferDecision::reject(QStringLiteral("t1"), RejectReason::timeout).toMessage();
@@ -82,7 +88,8 @@ TEST(TransferDecisionTest, MessagesAndRoundTrip) {
     }
 }
 
-TEST(TransferDecisionTest, FromMessageCases) {
+TEST(TransferDecisionTest, FromMessageCases)
+{
     const struct {
         MessageType type;
         const char* payload;
@@ -109,5 +116,5 @@ TEST(TransferDecisionTest, FromMessageCases) {
     }
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

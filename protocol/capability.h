@@ -40,4 +40,4 @@ private:
 CapabilitySet parseCapabilities(const Json& list);
 CapabilitySet parseCapabilities(const QStringList& list);
 
-}  // namespace tandelo
+} // namespace tandelo

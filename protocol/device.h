@@ -31,9 +31,8 @@ DevicePlatform platformFromWire(const Json& value);
 class DeviceDescriptor {
 public:
     // Throws ProtocolException: the alias is cleaned first, then id and fingerprint are checked.
-    DeviceDescriptor(const QString& id, const QString& alias, DevicePlatform platform,
-                     const QString& fingerprint, const CapabilitySet& capabilities,
-                     ProtocolVersion version = ProtocolVersion::current());
+    DeviceDescriptor(const QString& id, const QString& alias, DevicePlatform platform, const QString& fingerprint,
+                     const CapabilitySet& capabilities, ProtocolVersion version = ProtocolVersion::current());
 
     const QString& id() const { return id_; }
     const QString& alias() const { return alias_; }
@@ -64,4 +63,4 @@ private:
     CapabilitySet capabilities_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

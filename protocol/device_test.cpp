@@ -5,30 +5,30 @@
 
 #include <gtest/gtest.h>
 
-
 namespace tandelo {
 namespace {
 
 const QString kFp = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
 
-using testing::protocolFailure;
 using testing::expected;
+using testing::protocolFailure;
 
-DeviceDescriptor sample() {
-    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(kFp), QStringLiteral("Desk"),
-                            DevicePlatform::windows, kFp,
-                            {Capability::pairing, Capability::lanTransfer, Capability::resume});
+DeviceDescriptor sample()
+{
+    return DeviceDescriptor(DeviceDescriptor::idFromFingerprint(kFp), QStringLiteral("Desk"), DevicePlatform::windows,
+                            kFp, {Capability::pairing, Capability::lanTransfer, Capability::resume});
 }
 
-TEST(DevicePlatformTest, WireNamesAndFallback) {
+TEST(DevicePlatformTest, WireNamesAndFallback)
+{
     const struct {
         DevicePlatform platform;
         const char* wire;
-    } cases[] = {{DevicePlatform::android, "android"},     {DevicePlatform::ios, "ios"},
-                 {DevicePlatform::ipados, "ipados"},       {DevicePlatform::macos, "macos"},
-                 {DevicePlatform::windows, "windows"},     {DevicePlatform::androidTv, "android-tv"},
-                 {DevicePlatform::googleTv, "google-tv"},  {DevicePlatform::appleTv, "apple-tv"},
-                 {DevicePlatform::samsungTizen, "tizen"},  {DevicePlatform::lgWebOs, "webos"},
+    } cases[] = {{DevicePlatform::android, "android"},    {DevicePlatform::ios, "ios"},
+                 {DevicePlatform::ipados, "ipados"},      {DevicePlatform::macos, "macos"},
+                 {DevicePlatform::windows, "windows"},    {DevicePlatform::androidTv, "android-tv"},
+                 {DevicePlatform::googleTv, "google-tv"}, {DevicePlatform::appleTv, "apple-tv"},
+                 {DevicePlatform::samsungTizen, "tizen"}, {DevicePlatform::lgWebOs, "webos"},
                  {DevicePlatform::unknown, "unknown"}};
     for (const auto& c : cases) {
         EXPECT_EQ(wire(c.platform), QString::fromLatin1(c.wire));
@@ -39,13 +39,14 @@ TEST(DevicePlatformTest, WireNamesAndFallback) {
     EXPECT_EQ(platformFromWire(Json("tizen")), DevicePlatform::samsungTizen);
 }
 
-TEST(CapabilityTest, ParseAllDropsUnknownAndDuplicates) {
+TEST(CapabilityTest, ParseAllDropsUnknownAndDuplicates)
+{
     const CapabilitySet set = parseCapabilities(Json::parse(R"(["resume","bogus",3,"resume",null])"));
     EXPECT_EQ(set.values(), QList<Capability>{Capability::resume});
     EXPECT_TRUE(parseCapabilities(Json("resume")).isEmpty());
     EXPECT_TRUE(parseCapabilities(Json::object()).isEmpty());
-    const CapabilitySet all = parseCapabilities(
-        QStringList{"lan-transfer", "resume", "e2ee", "folder-transfer", "cloud-bridge", "pairing"});
+    const CapabilitySet all =
+        parseCapabilities(QStringList{"lan-transfer", "resume", "e2ee", "folder-transfer", "cloud-bridge", "pairing"});
     EXPECT_EQ(all.size(), 6);
     EXPECT_EQ(all.values().first(), Capability::lanTransfer);
     EXPECT_EQ(all.values().last(), Capability::pairing);
@@ -53,7 +54,8 @@ TEST(CapabilityTest, ParseAllDropsUnknownAndDuplicates) {
               CapabilitySet({Capability::resume, Capability::pairing}));
 }
 
-TEST(DeviceDescriptorTest, CleanAlias) {
+TEST(DeviceDescriptorTest, CleanAlias)
+{
     const struct {
         QString input;
         QString expected;
@@ -81,7 +83,8 @@ TEST(DeviceDescriptorTest, CleanAlias) {
     }
 }
 
-TEST(DeviceDescriptorTest, ConstructorChecks) {
+TEST(DeviceDescriptorTest, ConstructorChecks)
+{
     const QString badFp = QString(kFp).replace(5, 1, QLatin1Char('A'));
     const struct {
         QString id;
@@ -92,20 +95,22 @@ TEST(DeviceDescriptorTest, ConstructorChecks) {
         {QString(64, QLatin1Char('x')), QStringLiteral("a"), kFp, nullptr},
         {QString(65, QLatin1Char('x')), QStringLiteral("a"), kFp, "Device id must be 1-64 characters."},
         {QString(), QStringLiteral("a"), kFp, "Device id must be 1-64 characters."},
-        {QStringLiteral("id"), QStringLiteral("a"), badFp, "Fingerprint must be 64 lowercase hex characters (SHA-256)."},
-        {QStringLiteral("id"), QStringLiteral("a"), kFp.left(63), "Fingerprint must be 64 lowercase hex characters (SHA-256)."},
+        {QStringLiteral("id"), QStringLiteral("a"), badFp,
+         "Fingerprint must be 64 lowercase hex characters (SHA-256)."},
+        {QStringLiteral("id"), QStringLiteral("a"), kFp.left(63),
+         "Fingerprint must be 64 lowercase hex characters (SHA-256)."},
         // The alias is cleaned before the id is checked.
         {QString(), QStringLiteral(" "), badFp, "Device alias must not be empty."},
     };
     for (const auto& c : cases) {
-        const QString got = protocolFailure([&] {
-            DeviceDescriptor(c.id, c.alias, DevicePlatform::ios, c.fingerprint, {});
-        });
+        const QString got =
+            protocolFailure([&] { DeviceDescriptor(c.id, c.alias, DevicePlatform::ios, c.fingerprint, {}); });
         EXPECT_EQ(got, expected(c.message));
     }
 }
 
-TEST(DeviceDescriptorTest, FingerprintHelpers) {
+TEST(DeviceDescriptorTest, FingerprintHelpers)
+{
     EXPECT_TRUE(DeviceDescriptor::isValidFingerprint(kFp));
     EXPECT_FALSE(DeviceDescriptor::isValidFingerprint(kFp.toUpper()));
     EXPECT_FALSE(DeviceDescriptor::isValidFingerprint(kFp + QLatin1Char('0')));
@@ -115,16 +120,17 @@ TEST(DeviceDescriptorTest, FingerprintHelpers) {
               u"Fingerprint must be 64 lowercase hex characters (SHA-256).");
 }
 
-TEST(DeviceDescriptorTest, ToJsonOrderAndSortedCapabilities) {
+TEST(DeviceDescriptorTest, ToJsonOrderAndSortedCapabilities)
+{
     const Json json = sample().toJson();
-    EXPECT_EQ(json.dump(),
-              R"({"id":"0123456789abcdef0123456789abcdef","alias":"Desk","platform":"windows",)"
-              R"("fingerprint":"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef",)"
-              R"("version":"1.0","capabilities":["lan-transfer","pairing","resume"]})");
+    EXPECT_EQ(json.dump(), R"({"id":"0123456789abcdef0123456789abcdef","alias":"Desk","platform":"windows",)"
+                           R"("fingerprint":"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef",)"
+                           R"("version":"1.0","capabilities":["lan-transfer","pairing","resume"]})");
     EXPECT_EQ(DeviceDescriptor::fromJson(json), sample());
 }
 
-TEST(DeviceDescriptorTest, FromJsonCases) {
+TEST(DeviceDescriptorTest, FromJsonCases)
+{
     auto base = [] { return sample().toJson(); };
     Json noCaps = base();
     noCaps.erase("capabilities");
@@ -170,14 +176,14 @@ TEST(DeviceDescriptorTest, FromJsonCases) {
     EXPECT_EQ(protocolFailure([] { DeviceDescriptor::fromJson(Json::array()); }), u"Malformed device descriptor.");
 }
 
-TEST(DeviceDescriptorTest, RoundTripKeepsEveryField) {
-    const DeviceDescriptor d(QStringLiteral("some-id"), QStringLiteral("Ünïcødé \U0001F600 name"),
-                             DevicePlatform::lgWebOs, kFp,
-                             {Capability::cloudBridge, Capability::endToEndEncryption, Capability::folderTransfer},
-                             ProtocolVersion(1, 9));
+TEST(DeviceDescriptorTest, RoundTripKeepsEveryField)
+{
+    const DeviceDescriptor d(
+        QStringLiteral("some-id"), QStringLiteral("Ünïcødé \U0001F600 name"), DevicePlatform::lgWebOs, kFp,
+        {Capability::cloudBridge, Capability::endToEndEncryption, Capability::folderTransfer}, ProtocolVersion(1, 9));
     EXPECT_EQ(DeviceDescriptor::fromJson(d.toJson()), d);
     EXPECT_EQ(DeviceDescriptor::fromJson(Json::parse(d.toJson().dump())), d);
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

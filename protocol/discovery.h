@@ -63,7 +63,9 @@ class DiscoveryState {
 public:
     explicit DiscoveryState(DiscoveryPhase phase = DiscoveryPhase::idle,
                             const std::optional<QString>& error = std::nullopt)
-        : phase_(phase), error_(error) {}
+        : phase_(phase), error_(error)
+    {
+    }
 
     DiscoveryPhase phase() const { return phase_; }
     const std::optional<QString>& error() const { return error_; }
@@ -75,4 +77,4 @@ private:
     std::optional<QString> error_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

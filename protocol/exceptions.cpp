@@ -3,24 +3,34 @@
 namespace tandelo {
 
 MessageException::MessageException(const QString& prefix, const QString& message)
-    : message_(message), text_(prefix + message), utf8_(text_.toUtf8()) {}
+    : message_(message), text_(prefix + message), utf8_(text_.toUtf8())
+{
+}
 
 ProtocolException::ProtocolException(const QString& message)
-    : MessageException(QStringLiteral("ProtocolException: "), message) {}
+    : MessageException(QStringLiteral("ProtocolException: "), message)
+{
+}
 
-ConnectionClosedException::ConnectionClosedException()
-    : ProtocolException(QStringLiteral("Connection closed early.")) {}
+ConnectionClosedException::ConnectionClosedException() : ProtocolException(QStringLiteral("Connection closed early."))
+{
+}
 
 IdentityException::IdentityException(const QString& message)
-    : MessageException(QStringLiteral("IdentityException: "), message) {}
+    : MessageException(QStringLiteral("IdentityException: "), message)
+{
+}
 
 PairingException::PairingException(const QString& message)
-    : MessageException(QStringLiteral("PairingException: "), message) {}
+    : MessageException(QStringLiteral("PairingException: "), message)
+{
+}
 
-StateError::StateError(const QString& message)
-    : MessageException(QStringLiteral("Bad state: "), message) {}
+StateError::StateError(const QString& message) : MessageException(QStringLiteral("Bad state: "), message) {}
 
 FormatException::FormatException(const QString& message)
-    : MessageException(QStringLiteral("FormatException: "), message) {}
+    : MessageException(QStringLiteral("FormatException: "), message)
+{
+}
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -56,4 +56,4 @@ public:
     explicit FormatException(const QString& message);
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -7,9 +7,12 @@
 namespace tandelo {
 
 FavoritePeer::FavoritePeer(const DeviceDescriptor& device, const QString& address, int port)
-    : device_(device), address_(address), port_(port) {}
+    : device_(device), address_(address), port_(port)
+{
+}
 
-Json FavoritePeer::toJson() const {
+Json FavoritePeer::toJson() const
+{
     Json json = Json::object();
     json["device"] = device_.toJson();
     json["address"] = toStd(address_);
@@ -17,7 +20,8 @@ Json FavoritePeer::toJson() const {
     return json;
 }
 
-FavoritePeer FavoritePeer::fromJson(const Json& map) {
+FavoritePeer FavoritePeer::fromJson(const Json& map)
+{
     const Json* device = findMember(map, "device");
     const std::optional<QString> address = stringMember(map, "address");
     qint64 port = -1;
@@ -34,4 +38,4 @@ FavoritePeer FavoritePeer::fromJson(const Json& map) {
     return FavoritePeer(DeviceDescriptor::fromJson(*device), *address, static_cast<int>(port));
 }
 
-}  // namespace tandelo
+} // namespace tandelo

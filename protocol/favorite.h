@@ -30,4 +30,4 @@ private:
     int port_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

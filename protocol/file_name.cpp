@@ -4,10 +4,18 @@ namespace tandelo {
 
 namespace {
 
-bool isReplaced(char16_t ch) {
-    if (ch <= 0x1F || ch == 0x7F) return true;
+bool isReplaced(char16_t ch)
+{
+    if (ch <= 0x1F || ch == 0x7F)
+        return true;
     switch (ch) {
-    case u'<': case u'>': case u':': case u'"': case u'|': case u'?': case u'*':
+    case u'<':
+    case u'>':
+    case u':':
+    case u'"':
+    case u'|':
+    case u'?':
+    case u'*':
         return true;
     default:
         break;
@@ -15,11 +23,16 @@ bool isReplaced(char16_t ch) {
     return (ch >= 0x202A && ch <= 0x202E) || (ch >= 0x2066 && ch <= 0x2069);
 }
 
-bool endsBadly(char16_t ch) { return ch == u'.' || ch == u' ' || isTrimmedSpace(ch); }
+bool endsBadly(char16_t ch)
+{
+    return ch == u'.' || ch == u' ' || isTrimmedSpace(ch);
+}
 
-bool isReservedBase(const QString& base) {
+bool isReservedBase(const QString& base)
+{
     const QString lower = base.toLower();
-    if (lower == u"con" || lower == u"prn" || lower == u"aux" || lower == u"nul") return true;
+    if (lower == u"con" || lower == u"prn" || lower == u"aux" || lower == u"nul")
+        return true;
     if (lower.size() == 4 && (lower.startsWith(u"com") || lower.startsWith(u"lpt"))) {
         const char16_t digit = lower[3].unicode();
         return digit >= u'1' && digit <= u'9';
@@ -29,35 +42,44 @@ bool isReservedBase(const QString& base) {
 
 // Keeps the first `count` code units without leaving half a surrogate pair at the end; the half
 // is replaced by "_" so that the length stays exact.
-QString leftUnits(const QString& text, qsizetype count) {
+QString leftUnits(const QString& text, qsizetype count)
+{
     QString result = text.left(count);
-    if (!result.isEmpty() && result.back().isHighSurrogate()) result.back() = QLatin1Char('_');
+    if (!result.isEmpty() && result.back().isHighSurrogate())
+        result.back() = QLatin1Char('_');
     return result;
 }
 
-}  // namespace
+} // namespace
 
-bool isTrimmedSpace(char16_t ch) {
-    return (ch >= 0x09 && ch <= 0x0D) || ch == 0x20 || ch == 0x85 || ch == 0xA0 || ch == 0x1680 ||
-           (ch >= 0x2000 && ch <= 0x200A) || ch == 0x2028 || ch == 0x2029 || ch == 0x202F ||
-           ch == 0x205F || ch == 0x3000 || ch == 0xFEFF;
+bool isTrimmedSpace(char16_t ch)
+{
+    return (ch >= 0x09 && ch <= 0x0D) || ch == 0x20 || ch == 0x85 || ch == 0xA0 || ch == 0x1680
+           || (ch >= 0x2000 && ch <= 0x200A) || ch == 0x2028 || ch == 0x2029 || ch == 0x202F || ch == 0x205F
+           || ch == 0x3000 || ch == 0xFEFF;
 }
 
-QString trimWhiteSpace(const QString& text) {
+QString trimWhiteSpace(const QString& text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isTrimmedSpace(text[begin].unicode())) ++begin;
-    while (end > begin && isTrimmedSpace(text[end - 1].unicode())) --end;
+    while (begin < end && isTrimmedSpace(text[begin].unicode()))
+        ++begin;
+    while (end > begin && isTrimmedSpace(text[end - 1].unicode()))
+        --end;
     return text.mid(begin, end - begin);
 }
 
-QString sanitizeFileName(const QString& text, int maxLength) {
-    if (maxLength < 1) maxLength = 1;
+QString sanitizeFileName(const QString& text, int maxLength)
+{
+    if (maxLength < 1)
+        maxLength = 1;
     const qsizetype cut = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
     QString name = cut >= 0 ? text.mid(cut + 1) : text;
 
     for (QChar& ch : name) {
-        if (isReplaced(ch.unicode())) ch = QLatin1Char('_');
+        if (isReplaced(ch.unicode()))
+            ch = QLatin1Char('_');
     }
 
     // Trimming and dropping trailing points and spaces are applied until neither changes
@@ -67,15 +89,20 @@ QString sanitizeFileName(const QString& text, int maxLength) {
     // alternating points and white space.
     qsizetype begin = 0;
     qsizetype end = name.size();
-    while (begin < end && isTrimmedSpace(name[begin].unicode())) ++begin;
-    while (end > begin && endsBadly(name[end - 1].unicode())) --end;
+    while (begin < end && isTrimmedSpace(name[begin].unicode()))
+        ++begin;
+    while (end > begin && endsBadly(name[end - 1].unicode()))
+        --end;
     name = name.mid(begin, end - begin);
-    if (name.isEmpty()) name = QStringLiteral("file");
+    if (name.isEmpty())
+        name = QStringLiteral("file");
 
     const qsizetype firstDot = name.indexOf(QLatin1Char('.'));
-    if (isReservedBase(firstDot >= 0 ? name.left(firstDot) : name)) name.prepend(QLatin1Char('_'));
+    if (isReservedBase(firstDot >= 0 ? name.left(firstDot) : name))
+        name.prepend(QLatin1Char('_'));
 
-    if (name.size() <= maxLength) return name;
+    if (name.size() <= maxLength)
+        return name;
 
     QString extension;
     const qsizetype lastDot = name.lastIndexOf(QLatin1Char('.'));
@@ -92,4 +119,4 @@ QString sanitizeFileName(const QString& text, int maxLength) {
     return result + extension;
 }
 
-}  // namespace tandelo
+} // namespace tandelo

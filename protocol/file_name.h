@@ -13,4 +13,4 @@ bool isTrimmedSpace(char16_t ch);
 // Removes those characters at both ends.
 QString trimWhiteSpace(const QString& text);
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -11,13 +11,18 @@
 namespace tandelo {
 namespace {
 
-QString pathFailure(const QString& path) {
+QString pathFailure(const QString& path)
+{
     return testing::protocolFailure([&] { safeRelativePath(path); });
 }
 
-QString repeat(const char* piece, int count) { return QString::fromUtf8(piece).repeated(count); }
+QString repeat(const char* piece, int count)
+{
+    return QString::fromUtf8(piece).repeated(count);
+}
 
-TEST(SanitizeFileNameTest, Cases) {
+TEST(SanitizeFileNameTest, Cases)
+{
     const struct {
         QString input;
         QString expected;
@@ -71,7 +76,8 @@ TEST(SanitizeFileNameTest, Cases) {
 }
 
 // One name can fill a whole message from a peer; cleaning it must stay linear in its length.
-TEST(SanitizeFileNameTest, LongAlternatingEndIsCleanedQuickly) {
+TEST(SanitizeFileNameTest, LongAlternatingEndIsCleanedQuickly)
+{
     // About 1 MiB of UTF-8: points and no-break spaces alternate, so removing white space
     // uncovers a point and removing a point uncovers white space, 349,000 times over.
     const QString name = QStringLiteral("a") + QStringLiteral("\u00A0.").repeated(349000);
@@ -82,13 +88,15 @@ TEST(SanitizeFileNameTest, LongAlternatingEndIsCleanedQuickly) {
     EXPECT_LT(timer.elapsed(), 1000);
 }
 
-TEST(SanitizeFileNameTest, OtherMaxLength) {
+TEST(SanitizeFileNameTest, OtherMaxLength)
+{
     EXPECT_EQ(sanitizeFileName(QStringLiteral("abcdefgh.txt"), 8), QStringLiteral("abcd.txt"));
     EXPECT_EQ(sanitizeFileName(QStringLiteral("abcdefgh.txt"), 4), QStringLiteral("abcd"));
     EXPECT_EQ(sanitizeFileName(QStringLiteral("abc"), 0), QStringLiteral("a"));
 }
 
-TEST(SafeRelativePathTest, Accepted) {
+TEST(SafeRelativePathTest, Accepted)
+{
     const struct {
         QString input;
         QString expected;
@@ -102,10 +110,12 @@ TEST(SafeRelativePathTest, Accepted) {
         {QStringLiteral("a:b/c."), QStringLiteral("a_b/c")},
         {QStringLiteral("single"), QStringLiteral("single")},
     };
-    for (const auto& c : cases) EXPECT_EQ(safeRelativePath(c.input), c.expected) << c.input.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(safeRelativePath(c.input), c.expected) << c.input.toStdString();
 }
 
-TEST(SafeRelativePathTest, Refused) {
+TEST(SafeRelativePathTest, Refused)
+{
     const struct {
         QString input;
         const char* message;
@@ -128,7 +138,8 @@ TEST(SafeRelativePathTest, Refused) {
     }
 }
 
-TEST(SafeRelativePathTest, DepthAndLengthLimits) {
+TEST(SafeRelativePathTest, DepthAndLengthLimits)
+{
     EXPECT_NO_THROW(safeRelativePath(repeat("a/", 31) + QStringLiteral("a")));
     // Segments are cut to 200 first: 10 segments of 300 give 10 * 200 + 9 = 2009 characters.
     const QString tenLong = (repeat("b", 300) + QStringLiteral("/")).repeated(9) + repeat("b", 300);
@@ -140,5 +151,5 @@ TEST(SafeRelativePathTest, DepthAndLengthLimits) {
     EXPECT_EQ(pathFailure(base + repeat("d", 500)), u"Relative path is too long.");
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

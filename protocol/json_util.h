@@ -21,7 +21,8 @@ inline constexpr int kMaxJsonDepth = 128;
 
 // Strict RFC 3629 UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool isValidUtf8(const char* data, std::size_t size);
-inline bool isValidUtf8(const QByteArray& bytes) {
+inline bool isValidUtf8(const QByteArray& bytes)
+{
     return isValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -34,8 +35,12 @@ std::optional<Json> parseStrictJson(const QByteArray& bytes);
 // holds a line feed. Throws ProtocolException(errorMessage) when a string is not valid UTF-8.
 QByteArray dumpCompact(const Json& value, const QString& errorMessage);
 
-inline std::string toStd(const QString& text) { return text.toUtf8().toStdString(); }
-inline QString fromStd(const std::string& text) {
+inline std::string toStd(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+inline QString fromStd(const std::string& text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -55,16 +60,18 @@ QString encodeBase64Url(const QByteArray& bytes, bool padding);
 std::optional<QByteArray> decodeBase64Any(const QString& text);
 
 // Enumerations with fixed names: the name of a member, and the member of a name (exact match).
-template <typename Enum, std::size_t N>
-QString enumName(const std::array<const char*, N>& names, Enum value) {
+template <typename Enum, std::size_t N> QString enumName(const std::array<const char*, N>& names, Enum value)
+{
     return QString::fromLatin1(names[static_cast<std::size_t>(value)]);
 }
 template <typename Enum, std::size_t N>
-std::optional<Enum> enumFromName(const std::array<const char*, N>& names, const QString& name) {
+std::optional<Enum> enumFromName(const std::array<const char*, N>& names, const QString& name)
+{
     for (std::size_t i = 0; i < N; ++i) {
-        if (name == QLatin1String(names[i])) return static_cast<Enum>(i);
+        if (name == QLatin1String(names[i]))
+            return static_cast<Enum>(i);
     }
     return std::nullopt;
 }
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -20,8 +20,8 @@ inline constexpr qsizetype kMaxManifestDirectories = 10000;
 class FileEntry {
 public:
     // Throws ProtocolException. Without a relative path the file lies at the top level.
-    FileEntry(const QString& id, const QString& name, const std::optional<QString>& relativePath,
-              qint64 size, const std::optional<QString>& mimeType = std::nullopt,
+    FileEntry(const QString& id, const QString& name, const std::optional<QString>& relativePath, qint64 size,
+              const std::optional<QString>& mimeType = std::nullopt,
               const std::optional<QString>& sha256 = std::nullopt);
 
     const QString& id() const { return id_; }
@@ -66,4 +66,4 @@ private:
     qint64 totalBytes_ = 0;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -5,21 +5,22 @@
 
 #include <gtest/gtest.h>
 
-
 namespace tandelo {
 namespace {
 
-using testing::protocolFailure;
 using testing::expected;
+using testing::protocolFailure;
 
 const std::string kDigest(64, 'a');
 
-FileEntry file(const QString& id, const QString& path) {
+FileEntry file(const QString& id, const QString& path)
+{
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     return FileEntry(id, name, path, 1);
 }
 
-TEST(FileEntryTest, ConstructorChecksInOrder) {
+TEST(FileEntryTest, ConstructorChecksInOrder)
+{
     const struct {
         QString id;
         QString name;
@@ -42,29 +43,31 @@ TEST(FileEntryTest, ConstructorChecksInOrder) {
     };
     for (const auto& c : cases) {
         const QString got = protocolFailure([&] { FileEntry(c.id, c.name, c.path, c.size, std::nullopt, c.sha); });
-        EXPECT_EQ(got, expected(c.message))
-            << c.name.toStdString();
+        EXPECT_EQ(got, expected(c.message)) << c.name.toStdString();
     }
     const FileEntry topLevel(QStringLiteral("1"), QStringLiteral("a:b.txt"), std::nullopt, 3);
     EXPECT_EQ(topLevel.name(), u"a_b.txt");
     EXPECT_EQ(topLevel.relativePath(), u"a_b.txt");
 }
 
-TEST(FileEntryTest, JsonFormsAndRoundTrip) {
+TEST(FileEntryTest, JsonFormsAndRoundTrip)
+{
     const FileEntry top(QStringLiteral("f1"), QStringLiteral("a.txt"), std::nullopt, 7);
     EXPECT_EQ(top.toJson().dump(), R"({"id":"f1","name":"a.txt","size":7})");
-    const FileEntry nested(QStringLiteral("f2"), QStringLiteral("b.bin"), QStringLiteral("d/e/b.bin"),
-                           5000000000LL, QStringLiteral("application/octet-stream"), QString::fromStdString(kDigest));
+    const FileEntry nested(QStringLiteral("f2"), QStringLiteral("b.bin"), QStringLiteral("d/e/b.bin"), 5000000000LL,
+                           QStringLiteral("application/octet-stream"), QString::fromStdString(kDigest));
     EXPECT_EQ(nested.toJson().dump(),
               R"({"id":"f2","name":"b.bin","size":5000000000,"mimeType":"application/octet-stream",)"
-              R"("sha256":")" + kDigest + R"(","relativePath":"d/e/b.bin"})");
+              R"("sha256":")"
+                  + kDigest + R"(","relativePath":"d/e/b.bin"})");
     for (const FileEntry& e : {top, nested}) {
         EXPECT_EQ(FileEntry::fromJson(e.toJson()), e);
         EXPECT_EQ(FileEntry::fromJson(*parseStrictJson(QByteArray::fromStdString(e.toJson().dump()))), e);
     }
 }
 
-TEST(FileEntryTest, FromJsonCases) {
+TEST(FileEntryTest, FromJsonCases)
+{
     const struct {
         const char* json;
         const char* message;
@@ -92,13 +95,15 @@ TEST(FileEntryTest, FromJsonCases) {
         const QString got = protocolFailure([&] { FileEntry::fromJson(*json); });
         EXPECT_EQ(got, expected(c.message)) << c.json;
     }
-    const FileEntry e = FileEntry::fromJson(*parseStrictJson(R"({"id":"1","name":"a","size":4294967297,"mimeType":7})"));
+    const FileEntry e =
+        FileEntry::fromJson(*parseStrictJson(R"({"id":"1","name":"a","size":4294967297,"mimeType":7})"));
     EXPECT_EQ(e.size(), 4294967297LL);
     EXPECT_FALSE(e.mimeType());
     EXPECT_FALSE(e.sha256());
 }
 
-TEST(TransferManifestTest, CollisionsAndLimits) {
+TEST(TransferManifestTest, CollisionsAndLimits)
+{
     const QStringList none;
     const struct {
         QList<FileEntry> files;
@@ -126,7 +131,8 @@ TEST(TransferManifestTest, CollisionsAndLimits) {
     }
 }
 
-TEST(TransferManifestTest, TenThousandOfEach) {
+TEST(TransferManifestTest, TenThousandOfEach)
+{
     QList<FileEntry> files;
     QStringList dirs;
     for (int i = 0; i < 10000; ++i) {
@@ -143,11 +149,13 @@ TEST(TransferManifestTest, TenThousandOfEach) {
 
     Json tooMany = Json::object();
     tooMany["files"] = Json::array();
-    for (int i = 0; i < 10001; ++i) tooMany["files"].push_back(5);  // refused before any item is read
+    for (int i = 0; i < 10001; ++i)
+        tooMany["files"].push_back(5); // refused before any item is read
     EXPECT_EQ(protocolFailure([&] { TransferManifest::fromJson(tooMany); }), u"Manifest has too many files.");
 }
 
-TEST(TransferManifestTest, FromJsonCases) {
+TEST(TransferManifestTest, FromJsonCases)
+{
     const struct {
         const char* json;
         const char* message;
@@ -168,10 +176,12 @@ TEST(TransferManifestTest, FromJsonCases) {
     }
 }
 
-TEST(TransferManifestTest, JsonRoundTripAndTotals) {
-    const TransferManifest m({FileEntry(QStringLiteral("1"), QStringLiteral("big.iso"), QStringLiteral("disc/big.iso"), 6LL << 30),
-                              FileEntry(QStringLiteral("2"), QStringLiteral("a.txt"), std::nullopt, 3)},
-                             {QStringLiteral("disc"), QStringLiteral("empty/inner")});
+TEST(TransferManifestTest, JsonRoundTripAndTotals)
+{
+    const TransferManifest m(
+        {FileEntry(QStringLiteral("1"), QStringLiteral("big.iso"), QStringLiteral("disc/big.iso"), 6LL << 30),
+         FileEntry(QStringLiteral("2"), QStringLiteral("a.txt"), std::nullopt, 3)},
+        {QStringLiteral("disc"), QStringLiteral("empty/inner")});
     EXPECT_EQ(m.totalBytes(), (6LL << 30) + 3);
     EXPECT_EQ(m.toJson().dump(),
               R"({"files":[{"id":"1","name":"big.iso","size":6442450944,"relativePath":"disc/big.iso"},)"
@@ -191,5 +201,5 @@ TEST(TransferManifestTest, JsonRoundTripAndTotals) {
     EXPECT_EQ(huge.totalBytes(), max);
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

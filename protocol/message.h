@@ -42,4 +42,4 @@ private:
     ProtocolVersion version_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -5,18 +5,19 @@
 
 #include <gtest/gtest.h>
 
-
 namespace tandelo {
 namespace {
 
-using testing::protocolFailure;
 using testing::expected;
+using testing::protocolFailure;
 
-QString decodeError(const QByteArray& bytes) {
+QString decodeError(const QByteArray& bytes)
+{
     return protocolFailure([&] { ProtocolMessage::decode(bytes); });
 }
 
-TEST(ExceptionsTest, StringFormsAndHierarchy) {
+TEST(ExceptionsTest, StringFormsAndHierarchy)
+{
     const ProtocolException protocol(QStringLiteral("Bad."));
     EXPECT_EQ(protocol.message(), u"Bad.");
     EXPECT_EQ(protocol.toString(), u"ProtocolException: Bad.");
@@ -43,7 +44,8 @@ TEST(ExceptionsTest, StringFormsAndHierarchy) {
     EXPECT_FALSE(caughtAsProtocol);
 }
 
-TEST(ProtocolVersionTest, ParseValid) {
+TEST(ProtocolVersionTest, ParseValid)
+{
     const struct {
         const char* text;
         int major;
@@ -57,7 +59,8 @@ TEST(ProtocolVersionTest, ParseValid) {
     }
 }
 
-TEST(ProtocolVersionTest, ParseInvalidQuotesText) {
+TEST(ProtocolVersionTest, ParseInvalidQuotesText)
+{
     for (const char* text : {"1", "1.0.0", "1.", ".0", "1.x", "-1.0", "1.-2", "", "a.b", "99999999999.0"}) {
         const QString t = QString::fromLatin1(text);
         EXPECT_EQ(protocolFailure([&] { ProtocolVersion::parse(t); }),
@@ -66,7 +69,8 @@ TEST(ProtocolVersionTest, ParseInvalidQuotesText) {
     }
 }
 
-TEST(ProtocolVersionTest, OrderAndEquality) {
+TEST(ProtocolVersionTest, OrderAndEquality)
+{
     const ProtocolVersion a(1, 0), b(1, 7), c(2, 0);
     EXPECT_LT(a.compareTo(b), 0);
     EXPECT_GT(c.compareTo(b), 0);
@@ -75,7 +79,8 @@ TEST(ProtocolVersionTest, OrderAndEquality) {
     EXPECT_NE(a, b);
 }
 
-TEST(MessageTypeTest, WireNamesInOrder) {
+TEST(MessageTypeTest, WireNamesInOrder)
+{
     const char* names[] = {"hello", "auth", "offer", "accept", "reject", "cancel", "complete"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(wire(static_cast<MessageType>(i)), QString::fromLatin1(names[i]));
@@ -84,21 +89,25 @@ TEST(MessageTypeTest, WireNamesInOrder) {
     EXPECT_FALSE(messageTypeFromWire(QStringLiteral("HELLO")));
 }
 
-TEST(ProtocolMessageTest, EncodeWritesMembersInWireOrder) {
+TEST(ProtocolMessageTest, EncodeWritesMembersInWireOrder)
+{
     Json payload = Json::object();
     payload["z"] = 1;
     payload["a"] = "ä\n\u2028";
     const ProtocolMessage message(MessageType::offer, payload);
     const QByteArray bytes = message.encode();
-    EXPECT_EQ(bytes, QByteArray("{\"v\":\"1.0\",\"type\":\"offer\",\"payload\":{\"z\":1,\"a\":\"\xC3\xA4\\n\xE2\x80\xA8\"}}"));
+    EXPECT_EQ(bytes,
+              QByteArray("{\"v\":\"1.0\",\"type\":\"offer\",\"payload\":{\"z\":1,\"a\":\"\xC3\xA4\\n\xE2\x80\xA8\"}}"));
     EXPECT_FALSE(bytes.contains('\n'));
     EXPECT_EQ(ProtocolMessage::decode(bytes), message);
 }
 
-TEST(ProtocolMessageTest, EncodingNeverHoldsLineFeed) {
+TEST(ProtocolMessageTest, EncodingNeverHoldsLineFeed)
+{
     Json payload = Json::object();
     std::string controls;
-    for (char c = 1; c < 0x20; ++c) controls.push_back(c);
+    for (char c = 1; c < 0x20; ++c)
+        controls.push_back(c);
     payload["text"] = controls + "\r\n\n";
     payload["list"] = Json::array({"\n", Json::object({{"k\n", "v\n"}})});
     const QByteArray bytes = ProtocolMessage(MessageType::complete, payload).encode();
@@ -106,15 +115,17 @@ TEST(ProtocolMessageTest, EncodingNeverHoldsLineFeed) {
     EXPECT_EQ(ProtocolMessage::decode(bytes).payload(), payload);
 }
 
-TEST(ProtocolMessageTest, DecodeKeepsVersionAndPayload) {
-    const ProtocolMessage m = ProtocolMessage::decode(
-        R"({"type":"accept","payload":{"id":"x","offsets":{"a":5}},"v":"1.7","extra":true})");
+TEST(ProtocolMessageTest, DecodeKeepsVersionAndPayload)
+{
+    const ProtocolMessage m =
+        ProtocolMessage::decode(R"({"type":"accept","payload":{"id":"x","offsets":{"a":5}},"v":"1.7","extra":true})");
     EXPECT_EQ(m.type(), MessageType::accept);
     EXPECT_EQ(m.version(), ProtocolVersion(1, 7));
     EXPECT_EQ(m.payload().dump(), R"({"id":"x","offsets":{"a":5}})");
 }
 
-TEST(ProtocolMessageTest, DecodeMissingOrNullPayloadIsEmpty) {
+TEST(ProtocolMessageTest, DecodeMissingOrNullPayloadIsEmpty)
+{
     for (const char* text : {R"({"v":"1.0","type":"hello"})", R"({"v":"1.0","type":"hello","payload":null})"}) {
         const ProtocolMessage m = ProtocolMessage::decode(text);
         EXPECT_TRUE(m.payload().is_object());
@@ -122,7 +133,8 @@ TEST(ProtocolMessageTest, DecodeMissingOrNullPayloadIsEmpty) {
     }
 }
 
-TEST(ProtocolMessageTest, DecodeChecksInOrder) {
+TEST(ProtocolMessageTest, DecodeChecksInOrder)
+{
     const struct {
         QByteArray bytes;
         const char* message;
@@ -149,10 +161,12 @@ TEST(ProtocolMessageTest, DecodeChecksInOrder) {
         {R"({"v":"0.9","type":"hello"})", "Unsupported protocol version 0.9."},
         {R"({"v":"1.0","type":"HELLO"})", "Unknown message type \"HELLO\"."},
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeError(c.bytes), QString::fromUtf8(c.message)) << c.bytes.constData();
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeError(c.bytes), QString::fromUtf8(c.message)) << c.bytes.constData();
 }
 
-TEST(ProtocolMessageTest, SizeLimitCheckedBeforeParsing) {
+TEST(ProtocolMessageTest, SizeLimitCheckedBeforeParsing)
+{
     const QByteArray head = R"({"v":"1.0","type":"hello","payload":{"pad":")";
     const QByteArray tail = "\"}}";
     QByteArray exact = head + QByteArray(kMaxMessageBytes - head.size() - tail.size(), 'a') + tail;
@@ -166,31 +180,34 @@ TEST(ProtocolMessageTest, SizeLimitCheckedBeforeParsing) {
     payload["pad"] = std::string(kMaxMessageBytes - head.size() - tail.size(), 'a');
     EXPECT_EQ(ProtocolMessage(MessageType::hello, payload).encode().size(), 1048576);
     payload["pad"] = std::string(kMaxMessageBytes - head.size() - tail.size() + 1, 'a');
-    EXPECT_EQ(protocolFailure([&] { ProtocolMessage(MessageType::hello, payload).encode(); }),
-              u"Message too large.");
+    EXPECT_EQ(protocolFailure([&] { ProtocolMessage(MessageType::hello, payload).encode(); }), u"Message too large.");
 }
 
-TEST(ProtocolMessageTest, DeepNestingIsRefused) {
+TEST(ProtocolMessageTest, DeepNestingIsRefused)
+{
     QByteArray deep = R"({"v":"1.0","type":"hello","payload":{"a":)";
     deep += QByteArray(200000, '[') + QByteArray(200000, ']') + "}}";
     EXPECT_EQ(decodeError(deep), u"Message is not valid UTF-8 JSON.");
 }
 
-TEST(ProtocolMessageTest, ManyMembersDecodeQuickly) {
+TEST(ProtocolMessageTest, ManyMembersDecodeQuickly)
+{
     QByteArray bytes = R"({"v":"1.0","type":"hello","payload":{)";
-    for (int i = 0; i < 80000; ++i) bytes += "\"k" + QByteArray::number(i) + "\":0,";
+    for (int i = 0; i < 80000; ++i)
+        bytes += "\"k" + QByteArray::number(i) + "\":0,";
     bytes += "\"k0\":1}}";
     const ProtocolMessage m = ProtocolMessage::decode(bytes);
     EXPECT_EQ(m.payload().size(), 80000u);
-    EXPECT_EQ(m.payload().begin().value(), 1);  // a repeated key keeps its place and its last value
+    EXPECT_EQ(m.payload().begin().value(), 1); // a repeated key keeps its place and its last value
 }
 
-TEST(ProtocolMessageTest, InvalidUtf8InBuiltPayloadIsRefused) {
+TEST(ProtocolMessageTest, InvalidUtf8InBuiltPayloadIsRefused)
+{
     Json payload = Json::object();
     payload["bad"] = std::string("\xFF");
     EXPECT_EQ(protocolFailure([&] { ProtocolMessage(MessageType::hello, payload).encode(); }),
               u"Message is not valid UTF-8 JSON.");
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

@@ -69,4 +69,4 @@ bool fingerprintsEqual(const QString& a, const QString& b);
 // Groups of four characters separated by single spaces, upper case.
 QString formatFingerprint(const QString& fingerprint);
 
-}  // namespace tandelo
+} // namespace tandelo

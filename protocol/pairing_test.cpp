@@ -12,14 +12,16 @@ using testing::protocolFailure;
 
 const QString kFp = QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
 
-TEST(FingerprintTest, Equality) {
+TEST(FingerprintTest, Equality)
+{
     EXPECT_TRUE(fingerprintsEqual(kFp, kFp.toUpper()));
     EXPECT_FALSE(fingerprintsEqual(kFp, kFp.left(63) + QLatin1Char('e')));
     EXPECT_FALSE(fingerprintsEqual(kFp, kFp.left(63)));
     EXPECT_TRUE(fingerprintsEqual(QString(), QString()));
 }
 
-TEST(FingerprintTest, Format) {
+TEST(FingerprintTest, Format)
+{
     const QString formatted = formatFingerprint(kFp);
     EXPECT_EQ(formatted.size(), 79);
     EXPECT_EQ(formatted.split(' ').size(), 16);
@@ -28,16 +30,18 @@ TEST(FingerprintTest, Format) {
     EXPECT_EQ(formatFingerprint(QString()), QString());
 }
 
-TEST(TrustedDeviceTest, JsonFormAndRoundTrip) {
+TEST(TrustedDeviceTest, JsonFormAndRoundTrip)
+{
     QByteArray key;
-    for (int i = 0; i < 32; ++i) key.append(static_cast<char>(0xF0 + i % 16));
+    for (int i = 0; i < 32; ++i)
+        key.append(static_cast<char>(0xF0 + i % 16));
     const QDateTime at = QDateTime(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC);
     const TrustedDevice device(kFp, key, QStringLiteral(" Phone\u0007 "), DevicePlatform::android, at);
     EXPECT_EQ(device.alias(), u"Phone");
     const Json json = device.toJson();
-    EXPECT_EQ(json.dump(), R"({"fp":")" + kFp.toStdString() + R"(","pk":")" +
-                               key.toBase64(QByteArray::Base64UrlEncoding).toStdString() +
-                               R"(","n":"Phone","p":"android","t":"2025-03-01T09:30:00.000Z"})");
+    EXPECT_EQ(json.dump(), R"({"fp":")" + kFp.toStdString() + R"(","pk":")"
+                               + key.toBase64(QByteArray::Base64UrlEncoding).toStdString()
+                               + R"(","n":"Phone","p":"android","t":"2025-03-01T09:30:00.000Z"})");
     EXPECT_TRUE(json["pk"].get<std::string>().ends_with("="));
     const TrustedDevice back = TrustedDevice::fromJson(json);
     EXPECT_EQ(back, device);
@@ -49,7 +53,8 @@ TEST(TrustedDeviceTest, JsonFormAndRoundTrip) {
     EXPECT_EQ(TrustedDevice::fromJson(fromLocal.toJson()), fromLocal);
 }
 
-TEST(TrustedDeviceTest, FromJsonCases) {
+TEST(TrustedDeviceTest, FromJsonCases)
+{
     const std::string pk = QByteArray(32, 'a').toBase64(QByteArray::Base64UrlEncoding).toStdString();
     auto base = [&] {
         Json j = Json::object();
@@ -76,8 +81,10 @@ TEST(TrustedDeviceTest, FromJsonCases) {
     };
     for (const auto& c : cases) {
         Json j = base();
-        if (c.value) j[c.key] = *c.value;
-        else j.erase(c.key);
+        if (c.value)
+            j[c.key] = *c.value;
+        else
+            j.erase(c.key);
         EXPECT_EQ(protocolFailure([&] { TrustedDevice::fromJson(j); }), expected(c.message)) << c.key;
     }
     Json noPlatform = base();
@@ -93,7 +100,8 @@ TEST(TrustedDeviceTest, FromJsonCases) {
     EXPECT_THROW(TrustedDevice::fromJson(badKey), FormatException);
 }
 
-TEST(PairingPayloadTest, ChecksAndUri) {
+TEST(PairingPayloadTest, ChecksAndUri)
+{
     const QByteArray key(32, '\xFB');
     const struct {
         QString alias;
@@ -112,14 +120,16 @@ TEST(PairingPayloadTest, ChecksAndUri) {
                   expected(c.message));
     }
     const PairingPayload payload(QStringLiteral("My Pé+c"), kFp, DevicePlatform::androidTv, key);
-    const QString pk = QString::fromLatin1(key.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QString pk =
+        QString::fromLatin1(key.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     EXPECT_EQ(pk.size(), 43);
-    EXPECT_EQ(payload.toUri(), QStringLiteral("tandelo://pair?v=1&fp=") + kFp + QStringLiteral("&pk=") + pk +
-                                   QStringLiteral("&n=My+P%C3%A9%2Bc&p=android-tv"));
+    EXPECT_EQ(payload.toUri(), QStringLiteral("tandelo://pair?v=1&fp=") + kFp + QStringLiteral("&pk=") + pk
+                                   + QStringLiteral("&n=My+P%C3%A9%2Bc&p=android-tv"));
     EXPECT_FALSE(pk.endsWith('='));
 }
 
-TEST(FavoritePeerTest, JsonFormAndReader) {
+TEST(FavoritePeerTest, JsonFormAndReader)
+{
     const DeviceDescriptor d(kFp.left(32), QStringLiteral("NAS"), DevicePlatform::unknown, kFp, {Capability::resume});
     const FavoritePeer favorite(d, QStringLiteral("192.168.1.20"), 53319);
     const Json json = favorite.toJson();
@@ -131,12 +141,9 @@ TEST(FavoritePeerTest, JsonFormAndReader) {
         Json value;
         const char* message;
     } cases[] = {
-        {"device", Json("x"), "Malformed favorite."},
-        {"address", Json(1), "Malformed favorite."},
-        {"port", Json(1.5), "Malformed favorite."},
-        {"port", Json("53319"), "Malformed favorite."},
-        {"port", Json(1LL << 40), "Malformed favorite."},
-        {"device", Json::object(), "Malformed device descriptor."},
+        {"device", Json("x"), "Malformed favorite."},     {"address", Json(1), "Malformed favorite."},
+        {"port", Json(1.5), "Malformed favorite."},       {"port", Json("53319"), "Malformed favorite."},
+        {"port", Json(1LL << 40), "Malformed favorite."}, {"device", Json::object(), "Malformed device descriptor."},
     };
     for (const auto& c : cases) {
         Json j = json;
@@ -145,5 +152,5 @@ TEST(FavoritePeerTest, JsonFormAndReader) {
     }
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

@@ -8,7 +8,8 @@
 namespace tandelo::testing {
 
 // The message of the ProtocolException that fn throws, or "<no exception>".
-inline QString protocolFailure(const std::function<void()>& fn) {
+inline QString protocolFailure(const std::function<void()>& fn)
+{
     try {
         fn();
     } catch (const ProtocolException& e) {
@@ -18,8 +19,9 @@ inline QString protocolFailure(const std::function<void()>& fn) {
 }
 
 // The expected outcome of a table row: a message, or "<no exception>" for nullptr.
-inline QString expected(const char* message) {
+inline QString expected(const char* message)
+{
     return message ? QString::fromUtf8(message) : QStringLiteral("<no exception>");
 }
 
-}  // namespace tandelo::testing
+} // namespace tandelo::testing

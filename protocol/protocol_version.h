@@ -28,4 +28,4 @@ private:
     int minor_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

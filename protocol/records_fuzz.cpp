@@ -11,22 +11,25 @@
 
 using namespace tandelo;
 
-template <typename Record>
-void roundTrip(const Json& json) {
+template <typename Record> void roundTrip(const Json& json)
+{
     try {
         const Record record = Record::fromJson(json);
         const Json written = record.toJson();
         const std::optional<Json> reread = parseStrictJson(dumpCompact(written, QStringLiteral("bad")));
-        if (!reread || !(Record::fromJson(*reread) == record)) std::abort();
+        if (!reread || !(Record::fromJson(*reread) == record))
+            std::abort();
     } catch (const ProtocolException&) {
     } catch (const FormatException&) {
     }
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::optional<Json> json = parseStrictJson(bytes);
-    if (!json) return 0;
+    if (!json)
+        return 0;
     roundTrip<DeviceDescriptor>(*json);
     roundTrip<FavoritePeer>(*json);
     roundTrip<TrustedDevice>(*json);

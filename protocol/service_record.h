@@ -34,4 +34,4 @@ public:
     static QString shortenUtf8(const QString& text, int maxBytes);
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -31,4 +31,4 @@ signals:
     void states(const tandelo::DiscoveryState& state);
 };
 
-}  // namespace tandelo
+} // namespace tandelo

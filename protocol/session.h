@@ -76,4 +76,4 @@ private:
     QDateTime at_;
 };
 
-}  // namespace tandelo
+} // namespace tandelo

@@ -13,22 +13,27 @@ using S = TransferState;
 const QString kFp = QString(64, QLatin1Char('e'));
 
 TransferSession session(S state, qint64 total, qint64 done = 0, double rate = 0,
-                        std::optional<QString> error = std::nullopt) {
+                        std::optional<QString> error = std::nullopt)
+{
     const DeviceDescriptor peer(kFp.left(32), QStringLiteral("Peer"), DevicePlatform::macos, kFp, {});
-    const TransferManifest manifest = total > 0
-        ? TransferManifest({FileEntry(QStringLiteral("1"), QStringLiteral("a"), std::nullopt, total)}, {})
-        : TransferManifest({}, {QStringLiteral("empty")});
+    const TransferManifest manifest =
+        total > 0 ? TransferManifest({FileEntry(QStringLiteral("1"), QStringLiteral("a"), std::nullopt, total)}, {})
+                  : TransferManifest({}, {QStringLiteral("empty")});
     return TransferSession(QStringLiteral("0123456789abcdef0123456789abcdef"), TransferDirection::send, peer, manifest,
                            state, done, rate, error, {}, QDateTime::fromMSecsSinceEpoch(1700000000000));
 }
 
-TEST(TransferStateTest, TransitionTable) {
+TEST(TransferStateTest, TransitionTable)
+{
     const std::map<S, std::set<S>> allowed = {
         {S::queued, {S::pending, S::paused, S::cancelled, S::failed}},
         {S::pending, {S::transferring, S::paused, S::rejected, S::cancelled, S::failed}},
         {S::transferring, {S::paused, S::completed, S::failed, S::cancelled}},
         {S::paused, {S::queued, S::pending, S::transferring, S::cancelled, S::failed, S::rejected}},
-        {S::completed, {}}, {S::failed, {}}, {S::cancelled, {}}, {S::rejected, {}},
+        {S::completed, {}},
+        {S::failed, {}},
+        {S::cancelled, {}},
+        {S::rejected, {}},
     };
     for (const auto& [from, targets] : allowed) {
         for (int n = 0; n < 8; ++n) {
@@ -40,7 +45,8 @@ TEST(TransferStateTest, TransitionTable) {
     }
 }
 
-TEST(TransferSessionTest, RefusedChangeNamesBothStates) {
+TEST(TransferSessionTest, RefusedChangeNamesBothStates)
+{
     const TransferSession done = session(S::completed, 10);
     try {
         done.copyWith({.state = S::transferring});
@@ -55,7 +61,8 @@ TEST(TransferSessionTest, RefusedChangeNamesBothStates) {
     EXPECT_EQ(session(S::paused, 10).copyWith({.state = S::queued}).state(), S::queued);
 }
 
-TEST(TransferSessionTest, CopyWithErrorRules) {
+TEST(TransferSessionTest, CopyWithErrorRules)
+{
     const QString old = QStringLiteral("old");
     // Same terminal state: no check, error kept.
     const TransferSession failed = session(S::failed, 10, 0, 0, old);
@@ -67,9 +74,10 @@ TEST(TransferSessionTest, CopyWithErrorRules) {
     EXPECT_EQ(paused.copyWith({.state = S::failed, .error = QStringLiteral("new")}).error(), u"new");
     EXPECT_EQ(paused.copyWith({.error = QStringLiteral("set")}).error(), u"set");
 
-    const TransferSession changed =
-        paused.copyWith({.state = S::transferring, .bytesTransferred = 3, .bytesPerSecond = 9.5,
-                         .savedPaths = QStringList{QStringLiteral("/x")}});
+    const TransferSession changed = paused.copyWith({.state = S::transferring,
+                                                     .bytesTransferred = 3,
+                                                     .bytesPerSecond = 9.5,
+                                                     .savedPaths = QStringList{QStringLiteral("/x")}});
     EXPECT_EQ(changed.id(), paused.id());
     EXPECT_EQ(changed.peer(), paused.peer());
     EXPECT_EQ(changed.manifest(), paused.manifest());
@@ -77,10 +85,11 @@ TEST(TransferSessionTest, CopyWithErrorRules) {
     EXPECT_EQ(changed.direction(), paused.direction());
     EXPECT_EQ(changed.bytesPerSecond(), 9.5);
     EXPECT_EQ(changed.savedPaths(), QStringList{QStringLiteral("/x")});
-    EXPECT_EQ(paused.state(), S::paused);  // the original is untouched
+    EXPECT_EQ(paused.state(), S::paused); // the original is untouched
 }
 
-TEST(TransferSessionTest, ProgressAndRemaining) {
+TEST(TransferSessionTest, ProgressAndRemaining)
+{
     EXPECT_EQ(session(S::transferring, 0).progress(), 0.0);
     EXPECT_EQ(session(S::completed, 0).progress(), 1.0);
     EXPECT_EQ(session(S::transferring, 1024, 512).progress(), 0.5);
@@ -96,5 +105,5 @@ TEST(TransferSessionTest, ProgressAndRemaining) {
     EXPECT_EQ(session(S::transferring, 1000, 0, 1e-300).remaining(), std::numeric_limits<qint64>::max());
 }
 
-}  // namespace
-}  // namespace tandelo
+} // namespace
+} // namespace tandelo

@@ -15,8 +15,7 @@
 namespace tandelo::testing {
 
 // Spins the event loop until `done` holds or `timeout` passes; returns whether it held.
-inline bool waitUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(10))
+inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
     QElapsedTimer clock;
     clock.start();
@@ -30,8 +29,7 @@ inline bool waitUntil(const std::function<bool()>& done,
 
 // Runs a task on the event loop to its end and returns its result; its exception is rethrown.
 // A task that does not end within `timeout` fails the calling test with std::runtime_error.
-template <typename T>
-T runTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(30))
+template <typename T> T runTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(30))
 {
     std::optional<T> result;
     std::exception_ptr error;
@@ -52,8 +50,7 @@ T runTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::
     return std::move(*result);
 }
 
-inline void runTask(QCoro::Task<void> task,
-                    std::chrono::milliseconds timeout = std::chrono::seconds(30))
+inline void runTask(QCoro::Task<void> task, std::chrono::milliseconds timeout = std::chrono::seconds(30))
 {
     std::exception_ptr error;
     bool finished = false;

@@ -25,4 +25,4 @@ inline QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-}  // namespace tandelo::testing
+} // namespace tandelo::testing

@@ -31,8 +31,6 @@ QString& lastError()
     return text;
 }
 
-
-
 QDBusConnection testBus(const QString& address)
 {
     return QDBusConnection::connectToBus(address, QStringLiteral("tandelo-test-keyring"));
@@ -88,10 +86,11 @@ bool SessionKeyring::startBus()
     auto* runner = new QProcess;
     runner_ = runner;
     runner->setProgram(QStringLiteral("dbus-run-session"));
-    runner->setArguments({QStringLiteral("--config-file=") + conf.fileName(), QStringLiteral("--"),
-                          QStringLiteral("sh"), QStringLiteral("-c"),
-                          QStringLiteral("echo \"$DBUS_SESSION_BUS_ADDRESS\" > '%1.part' && mv '%1.part' '%1'; cat >/dev/null")
-                              .arg(addressFile)});
+    runner->setArguments(
+        {QStringLiteral("--config-file=") + conf.fileName(), QStringLiteral("--"), QStringLiteral("sh"),
+         QStringLiteral("-c"),
+         QStringLiteral("echo \"$DBUS_SESSION_BUS_ADDRESS\" > '%1.part' && mv '%1.part' '%1'; cat >/dev/null")
+             .arg(addressFile)});
     runner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     runner->start();
     if (!runner->waitForStarted(5000)) {
@@ -122,8 +121,8 @@ bool SessionKeyring::startKeyring()
     env.remove(QStringLiteral("DISPLAY"));
     daemon.setProcessEnvironment(env);
     daemon.setProgram(QStringLiteral("gnome-keyring-daemon"));
-    daemon.setArguments({QStringLiteral("--unlock"), QStringLiteral("--components=secrets"),
-                         QStringLiteral("--foreground")});
+    daemon.setArguments(
+        {QStringLiteral("--unlock"), QStringLiteral("--components=secrets"), QStringLiteral("--foreground")});
     daemon.setStandardOutputFile(base_ + QStringLiteral("/keyring.log"), QIODevice::Append);
     daemon.setStandardErrorFile(base_ + QStringLiteral("/keyring.log"), QIODevice::Append);
     // The password arrives on standard input, which the daemon reads to its end.
@@ -173,15 +172,18 @@ bool SessionKeyring::stopKeyring()
     keyringPid_ = 0;
     const bool gone = waitBlocking([&] { return ::kill(pid, 0) != 0; }, 5000);
     // The name must be gone from the bus before callers rely on it.
-    return gone && waitBlocking([&] {
-        auto bus = testBus(busAddress_);
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-        call << QStringLiteral("org.freedesktop.secrets");
-        const QDBusReply<bool> owned = bus.call(call, QDBus::Block, 2000);
-        return owned.isValid() && !owned.value();
-    }, 5000);
+    return gone
+           && waitBlocking(
+               [&] {
+                   auto bus = testBus(busAddress_);
+                   QDBusMessage call = QDBusMessage::createMethodCall(
+                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+                   call << QStringLiteral("org.freedesktop.secrets");
+                   const QDBusReply<bool> owned = bus.call(call, QDBus::Block, 2000);
+                   return owned.isValid() && !owned.value();
+               },
+               5000);
 }
 
 bool SessionKeyring::pauseKeyring(bool paused)
@@ -195,8 +197,8 @@ bool SessionKeyring::lockDefaultCollection()
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
         QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
-    call << QVariant::fromValue(QList<QDBusObjectPath>{
-        QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/aliases/default"))});
+    call << QVariant::fromValue(
+        QList<QDBusObjectPath>{QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/aliases/default"))});
     const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
     return reply.type() == QDBusMessage::ReplyMessage && !isUnlocked();
 }
@@ -225,8 +227,7 @@ bool SessionKeyring::unlockDefaultCollection()
 
     QDBusArgument secret;
     secret.beginStructure();
-    secret << session << QByteArray() << QByteArray("tandelo-test-password")
-           << QStringLiteral("text/plain");
+    secret << session << QByteArray() << QByteArray("tandelo-test-password") << QStringLiteral("text/plain");
     secret.endStructure();
     QDBusMessage unlock = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
@@ -245,8 +246,7 @@ bool SessionKeyring::isUnlocked()
 {
     auto bus = testBus(busAddress_);
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.secrets"),
-        QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/aliases/default"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
     const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);

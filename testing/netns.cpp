@@ -35,13 +35,12 @@ bool run(const QString& program, const QStringList& args, QString* error)
     p.waitForFinished(15000);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (error)
-            *error = QStringLiteral("%1 %2: %3").arg(program, args.join(u' '),
-                                                     QString::fromLocal8Bit(p.readAll()).trimmed());
+            *error = QStringLiteral("%1 %2: %3")
+                         .arg(program, args.join(u' '), QString::fromLocal8Bit(p.readAll()).trimmed());
         return false;
     }
     return true;
 }
-
 
 bool writeFile(const QString& path, const QString& text)
 {
@@ -51,7 +50,6 @@ bool writeFile(const QString& path, const QString& text)
     f.write(text.toUtf8());
     return true;
 }
-
 
 const char* const avahiConfig = R"([server]
 host-name=%1
@@ -82,9 +80,9 @@ bool avahiRunning(const QString& busAddress, const QString& connectionName)
         QDBusConnection::disconnectFromBus(connectionName);
         return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Avahi"), QStringLiteral("/"),
-        QStringLiteral("org.freedesktop.Avahi.Server"), QStringLiteral("GetState"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Avahi"), QStringLiteral("/"),
+                                       QStringLiteral("org.freedesktop.Avahi.Server"), QStringLiteral("GetState"));
     const QDBusReply<int> state = bus.call(call, QDBus::Block, 2000);
     return state.isValid() && state.value() == 2;
 }
@@ -124,8 +122,8 @@ bool NetworkNamespace::ip(const QStringList& args, QString* error) const
 ScopedNetns::ScopedNetns(const QString& name)
 {
     original_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-    const int target = ::open(QFile::encodeName(QStringLiteral("/run/netns/") + name).constData(),
-                              O_RDONLY | O_CLOEXEC);
+    const int target =
+        ::open(QFile::encodeName(QStringLiteral("/run/netns/") + name).constData(), O_RDONLY | O_CLOEXEC);
     if (original_ >= 0 && target >= 0)
         entered_ = ::setns(target, CLONE_NEWNET) == 0;
     if (target >= 0)
@@ -143,7 +141,10 @@ ScopedNetns::~ScopedNetns()
 std::unique_ptr<MdnsHostPair> MdnsHostPair::create(QString* error)
 {
     for (const char* tool : {"avahi-daemon", "dbus-daemon"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin"), QStringLiteral("/bin")}).isEmpty()) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool),
+                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                            QStringLiteral("/sbin"), QStringLiteral("/bin")})
+                .isEmpty()) {
             *error = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool));
             return nullptr;
         }
@@ -166,20 +167,29 @@ std::unique_ptr<MdnsHostPair> MdnsHostPair::create(QString* error)
     pair->b_ = {pair->nsB_->name(), QStringLiteral("td%1b").arg(pid), QStringLiteral("10.213.0.2"), {}};
     const QString ip = QStringLiteral("ip");
     run(ip, {QStringLiteral("link"), QStringLiteral("del"), pair->a_.interface}, nullptr);
-    if (!run(ip, {QStringLiteral("link"), QStringLiteral("add"), pair->a_.interface, QStringLiteral("type"),
-                  QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), pair->b_.interface},
+    if (!run(ip,
+             {QStringLiteral("link"), QStringLiteral("add"), pair->a_.interface, QStringLiteral("type"),
+              QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), pair->b_.interface},
              error)
-        || !run(ip, {QStringLiteral("link"), QStringLiteral("set"), pair->a_.interface, QStringLiteral("netns"), pair->a_.netns}, error)
-        || !run(ip, {QStringLiteral("link"), QStringLiteral("set"), pair->b_.interface, QStringLiteral("netns"), pair->b_.netns}, error))
+        || !run(ip,
+                {QStringLiteral("link"), QStringLiteral("set"), pair->a_.interface, QStringLiteral("netns"),
+                 pair->a_.netns},
+                error)
+        || !run(ip,
+                {QStringLiteral("link"), QStringLiteral("set"), pair->b_.interface, QStringLiteral("netns"),
+                 pair->b_.netns},
+                error))
         return nullptr;
     for (Host* host : {&pair->a_, &pair->b_}) {
         const NetworkNamespace& ns = host == &pair->a_ ? *pair->nsA_ : *pair->nsB_;
         if (!ns.ip({QStringLiteral("addr"), QStringLiteral("add"), host->address + QStringLiteral("/24"),
-                    QStringLiteral("dev"), host->interface}, error)
+                    QStringLiteral("dev"), host->interface},
+                   error)
             || !ns.ip({QStringLiteral("link"), QStringLiteral("set"), host->interface, QStringLiteral("up")}, error))
             return nullptr;
     }
-    if (!pair->startHost(pair->a_, QStringLiteral("a"), error) || !pair->startHost(pair->b_, QStringLiteral("b"), error))
+    if (!pair->startHost(pair->a_, QStringLiteral("a"), error)
+        || !pair->startHost(pair->b_, QStringLiteral("b"), error))
         return nullptr;
     return pair;
 }
@@ -190,11 +200,12 @@ bool MdnsHostPair::startHost(Host& host, const QString& tag, QString* error)
     QDir().mkpath(dir);
     const QString socket = dir + QStringLiteral("/system_bus_socket");
     host.busAddress = QStringLiteral("unix:path=") + socket;
-    if (!writeFile(dir + QStringLiteral("/bus.conf"), privateBusConfig(QStringLiteral("system"), QStringLiteral("unix:path=") + socket))
-        || !writeFile(dir + QStringLiteral("/avahi-daemon.conf"),
-                      QString::fromUtf8(avahiConfig)
-                          .arg(QStringLiteral("tdl%1%2").arg(QCoreApplication::applicationPid()).arg(tag),
-                               host.interface))) {
+    if (!writeFile(dir + QStringLiteral("/bus.conf"),
+                   privateBusConfig(QStringLiteral("system"), QStringLiteral("unix:path=") + socket))
+        || !writeFile(
+            dir + QStringLiteral("/avahi-daemon.conf"),
+            QString::fromUtf8(avahiConfig)
+                .arg(QStringLiteral("tdl%1%2").arg(QCoreApplication::applicationPid()).arg(tag), host.interface))) {
         *error = QStringLiteral("cannot write the configuration in %1").arg(dir);
         return false;
     }
@@ -219,12 +230,14 @@ bool MdnsHostPair::startHost(Host& host, const QString& tag, QString* error)
     avahi->setStandardOutputFile(dir + QStringLiteral("/avahi.log"));
     // A private /run: avahi-daemon keeps its pid file and socket there.
     avahi->start(QStringLiteral("ip"),
-                 {QStringLiteral("netns"), QStringLiteral("exec"), host.netns, QStringLiteral("sh"), QStringLiteral("-c"),
+                 {QStringLiteral("netns"), QStringLiteral("exec"), host.netns, QStringLiteral("sh"),
+                  QStringLiteral("-c"),
                   QStringLiteral("mount -t tmpfs tmpfs /run && mkdir -p /run/avahi-daemon && "
                                  "exec avahi-daemon --file='%1' --no-drop-root --no-chroot --no-rlimits")
                       .arg(dir + QStringLiteral("/avahi-daemon.conf"))});
     const QString connection = QStringLiteral("tandelo-test-avahi-") + tag;
-    if (!avahi->waitForStarted(5000) || !waitBlocking([&] { return avahiRunning(host.busAddress, connection); }, 20000)) {
+    if (!avahi->waitForStarted(5000)
+        || !waitBlocking([&] { return avahiRunning(host.busAddress, connection); }, 20000)) {
         QFile log(dir + QStringLiteral("/avahi.log"));
         log.open(QIODevice::ReadOnly);
         *error = QStringLiteral("avahi-daemon in %1 did not come up: %2")
@@ -278,7 +291,8 @@ QProcess* MdnsHostPair::startInHost(const Host& host, const QString& program, co
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), host.busAddress);
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral("ip"), QStringList{QStringLiteral("netns"), QStringLiteral("exec"), host.netns, program} + args);
+    process->start(QStringLiteral("ip"),
+                   QStringList{QStringLiteral("netns"), QStringLiteral("exec"), host.netns, program} + args);
     process->waitForStarted(5000);
     return process;
 }

@@ -8,7 +8,6 @@
 
 class QProcess;
 
-
 namespace tandelo::testing {
 
 // A network namespace of this test process ("tdl<pid>-<tag>"), removed again on destruction.

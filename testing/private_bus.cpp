@@ -20,7 +20,8 @@ QString privateBusConfig(const QString& type, const QString& listen)
     <allow user="*"/>
   </policy>
 </busconfig>
-)").arg(type, listen);
+)")
+        .arg(type, listen);
 }
 
 bool waitBlocking(const std::function<bool()>& done, int ms)
