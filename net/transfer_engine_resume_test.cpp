@@ -44,8 +44,9 @@ TEST(Resume, RelayCutKeepsACheckpointAndOnlyTheRemainderCrossesOnRetry)
     EXPECT_TRUE(QFileInfo(b.received() + QStringLiteral("/.partial/") + sent.id() + QStringLiteral(".json")).isFile());
     const qint64 staged = b.session(sent.id())->bytesTransferred();
     EXPECT_GT(staged, 0);
-    ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed));
-    ASSERT_TRUE(b.waitFor(sent.id(), TransferState::completed));
+    // The retry waits out its back-off; slow builds (sanitizers) need more than the usual limit.
+    ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed, 90s));
+    ASSERT_TRUE(b.waitFor(sent.id(), TransferState::completed, 90s));
     EXPECT_EQ(digestOf(b.save() + QStringLiteral("/big.bin")), digest);
 
     ASSERT_GE(relay.forwarded.size(), 2);
