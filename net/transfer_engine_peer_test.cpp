@@ -252,4 +252,42 @@ TEST(ReceiverTimeout, UnansweredOfferIsRejectedWithTimeoutAfterSixtySeconds)
     EXPECT_FALSE(QFileInfo::exists(b.received() + QStringLiteral("/.partial/") + id));
 }
 
+// A sender that keeps sending, but less than one chunk within the chunk time-out, is cut off:
+// a trickle never holds a receiving slot for long.
+TEST(ReceiverTimeout, ATrickleSlowerThanAChunkPerTimeOutIsCutOff)
+{
+    EngineSide b(QStringLiteral("Bravo"));
+    b.start();
+    b.acceptAll();
+    TransferEngineTimings timings = b.engine->timings();
+    timings.chunk = std::chrono::milliseconds(400);
+    b.engine->setTimings(timings);
+    const QByteArray content = randomBytes(200000);
+    RawPeer peer;
+    peer.connect(b);
+    const QString id = freshId();
+    peer.send(
+        MessageType::offer,
+        offerJson(id, Json::array({fileJson("0", "data.bin", std::nullopt, content.size(), sha256Hex(content))})));
+    const auto accept = peer.next();
+    ASSERT_TRUE(accept.has_value());
+    ASSERT_EQ(accept->type(), MessageType::accept);
+    // 100 bytes every 20 ms: about 2 KB in each 400 ms, far below one 64 KiB chunk.
+    qint64 sent = 0;
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        if (sent + 100 <= content.size()) {
+            peer.sendBytes(content.mid(sent, 100));
+            sent += 100;
+        }
+    });
+    trickle.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(b.waitFor(id, TransferState::paused, std::chrono::seconds(5)));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_GT(sent, 0);
+    EXPECT_TRUE(filesBelow(b.save()).isEmpty());
+}
+
 } // namespace

@@ -332,20 +332,30 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             int current = 0;
             qint64 filled = 0;
             qint64 target = writer.nextBlockBytes(remaining);
+            auto chunkDue = std::chrono::steady_clock::now() + timings_.chunk;
+            qint64 sinceChunk = 0;
             try {
                 while (remaining > 0) {
                     if (isCancelled(*id)) {
                         cancelled = true;
                         break;
                     }
-                    const QByteArray data =
-                        co_await reader.bytes(std::min(chunkBytes, target - filled), timings_.chunk);
+                    // Straight into the block: whatever has arrived, up to the block's end. Every
+                    // 64 KiB must still arrive within the chunk time-out, however it is split.
+                    const auto now = std::chrono::steady_clock::now();
+                    const auto left = std::max(std::chrono::milliseconds(1),
+                                               std::chrono::duration_cast<std::chrono::milliseconds>(chunkDue - now));
+                    const qint64 got = co_await reader.readSome(writer.buffer(current) + filled, target - filled, left);
                     if (!*alive)
                         co_return;
-                    std::memcpy(writer.buffer(current) + filled, data.constData(), size_t(data.size()));
-                    filled += data.size();
-                    remaining -= data.size();
-                    bytes += data.size();
+                    sinceChunk += got;
+                    if (sinceChunk >= chunkBytes) {
+                        sinceChunk %= chunkBytes;
+                        chunkDue = std::chrono::steady_clock::now() + timings_.chunk;
+                    }
+                    filled += got;
+                    remaining -= got;
+                    bytes += got;
                     if (filled == target) {
                         if (writing.isValid()) {
                             const int error = co_await writing;

@@ -1,5 +1,7 @@
 #include "net/wire_buffer.h"
 
+#include <cstring>
+
 #include "protocol/exceptions.h"
 
 namespace tandelo {
@@ -78,6 +80,20 @@ std::optional<QByteArray> WireBuffer::takeBytes(qint64 count)
     pos_ += qsizetype(count);
     scanned_ = 0;
     return bytes;
+}
+
+qint64 WireBuffer::takeInto(char* into, qint64 count)
+{
+    const qint64 taken = std::min<qint64>(count, available());
+    if (taken <= 0) {
+        if (ended_ && count > 0)
+            throw ConnectionClosedException();
+        return 0;
+    }
+    std::memcpy(into, data_.constData() + pos_, size_t(taken));
+    pos_ += qsizetype(taken);
+    scanned_ = 0;
+    return taken;
 }
 
 } // namespace tandelo

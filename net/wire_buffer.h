@@ -35,6 +35,9 @@ public:
     // first.
     std::optional<QByteArray> takeBytes(qint64 count);
     static void checkChunkSize(qint64 count);
+    // Copies up to `count` buffered bytes to `into` and returns how many; 0 while none is
+    // buffered. Throws ConnectionClosedException when none is buffered and the input ended.
+    qint64 takeInto(char* into, qint64 count);
 
     // How many more bytes a pending takeLine may still need before it must fail; used by the
     // reader to pull no more than that from the socket.

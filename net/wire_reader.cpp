@@ -109,6 +109,29 @@ QCoro::Task<QByteArray> WireReader::bytes(qint64 count, std::chrono::millisecond
     }
 }
 
+QCoro::Task<qint64> WireReader::readSome(char* into, qint64 count, std::chrono::milliseconds timeout)
+{
+    if (count < 1)
+        throw ProtocolException(QStringLiteral("Invalid chunk size."));
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        if (closed_)
+            throw ConnectionClosedException();
+        if (const qint64 taken = buffer_.takeInto(into, count); taken > 0)
+            co_return taken;
+        if (socket_ && socket_->bytesAvailable() > 0) {
+            const qint64 read = socket_->read(into, std::min(count, socket_->bytesAvailable()));
+            if (read > 0)
+                co_return read;
+        }
+        // Notes the end of a closed socket, so that the next round throws.
+        pull(count);
+        if (buffer_.available() > 0 || buffer_.ended())
+            continue;
+        co_await waitForInput(count, deadline);
+    }
+}
+
 void sendControlMessage(QAbstractSocket* socket, const ProtocolMessage& message)
 {
     QByteArray line = message.encode();

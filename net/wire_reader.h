@@ -30,6 +30,10 @@ public:
     QCoro::Task<QByteArray> line(qsizetype maxBytes, std::chrono::milliseconds timeout);
     // Exactly `count` bytes (0..65,536; else ProtocolException "Invalid chunk size.").
     QCoro::Task<QByteArray> bytes(qint64 count, std::chrono::milliseconds timeout);
+    // Between 1 and `count` (at least 1) raw bytes written straight to `into`, as many as have
+    // arrived; waits until `timeout` for the first. Bulk file data takes this path: no copy of
+    // its own and no allocation per read.
+    QCoro::Task<qint64> readSome(char* into, qint64 count, std::chrono::milliseconds timeout);
     // Stops reading: later reads fail with ConnectionClosedException. The socket is not closed.
     void close();
     bool isClosed() const { return closed_; }

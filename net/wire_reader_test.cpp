@@ -180,6 +180,50 @@ TEST(WireReader, ReadsAcrossSocketChunksAndKeepsWhatFollows)
     runTask(task());
 }
 
+TEST(WireReader, ReadSomeTakesTheBufferedRestThenTheSocketAndStopsWhereAsked)
+{
+    SocketPair pair;
+    ASSERT_TRUE(pair.peer);
+    WireReader reader(&pair.client);
+    QByteArray payload(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 13);
+    // The message and the first bytes arrive in one piece, so part of the payload is buffered.
+    pair.peer->write(line(cancelMessage("one")) + payload.left(1000));
+    auto task = [&]() -> QCoro::Task<void> {
+        const ProtocolMessage m = co_await reader.message(1024, milliseconds(2000));
+        EXPECT_EQ(m.payload()["id"], "one");
+        QByteArray received(payload.size(), '\0');
+        qint64 filled = 0;
+        while (filled < payload.size()) {
+            const qint64 got =
+                co_await reader.readSome(received.data() + filled, payload.size() - filled, milliseconds(2000));
+            EXPECT_GE(got, 1);
+            filled += got;
+        }
+        EXPECT_EQ(filled, payload.size());
+        EXPECT_EQ(received, payload);
+        // What follows the asked-for bytes is still there for the next message.
+        const ProtocolMessage last = co_await reader.message(1024, milliseconds(2000));
+        EXPECT_EQ(last.payload()["id"], "two");
+    };
+    QTimer::singleShot(20, pair.peer, [&] { pair.peer->write(payload.mid(1000) + line(cancelMessage("two"))); });
+    runTask(task());
+
+    char byte = 0;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(runTask(reader.readSome(&byte, 1, milliseconds(150))), TimeoutException);
+    EXPECT_GE(clock.elapsed(), 140);
+    EXPECT_THROW(runTask(reader.readSome(&byte, 0, milliseconds(150))), ProtocolException);
+    pair.peer->write("z");
+    pair.peer->flush();
+    QTimer::singleShot(20, pair.peer, [&] { pair.peer->disconnectFromHost(); });
+    EXPECT_EQ(runTask(reader.readSome(&byte, 4, milliseconds(2000))), 1);
+    EXPECT_EQ(byte, 'z');
+    EXPECT_THROW(runTask(reader.readSome(&byte, 4, milliseconds(2000))), ConnectionClosedException);
+}
+
 TEST(WireReader, DeadlineAndClosedStream)
 {
     SocketPair pair;
