@@ -35,15 +35,7 @@ public:
     DeviceProcess(const MdnsHostPair::Host& host, const QString& name) : name_(name)
     {
         const QString home = dir_.path() + QStringLiteral("/home");
-        QDir().mkpath(home + QStringLiteral("/Documents"));
-        QDir().mkpath(home + QStringLiteral("/Downloads"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), host.busAddress);
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        process_.setProcessEnvironment(env);
+        process_.setProcessEnvironment(MdnsHostPair::deviceEnvironment(host, home));
         process_.setProcessChannelMode(QProcess::SeparateChannels);
         process_.setReadChannel(QProcess::StandardOutput);
         QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {

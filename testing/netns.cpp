@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -281,6 +282,19 @@ bool MdnsHostPair::useSystemBus(const QString& address)
 bool MdnsHostPair::useBusOf(const Host& host)
 {
     return useSystemBus(host.busAddress);
+}
+
+QProcessEnvironment MdnsHostPair::deviceEnvironment(const Host& host, const QString& home)
+{
+    QDir().mkpath(home + QStringLiteral("/Documents"));
+    QDir().mkpath(home + QStringLiteral("/Downloads"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), host.busAddress);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    return env;
 }
 
 QProcess* MdnsHostPair::startInHost(const Host& host, const QString& program, const QStringList& args)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QProcess;
+class QProcessEnvironment;
 
 namespace tandelo::testing {
 
@@ -67,6 +68,10 @@ public:
     // process already used another bus (a test should then skip; ctest runs each test alone).
     static bool useBusOf(const Host& host);
     static bool useSystemBus(const QString& address);
+    // The environment of a device program in `host`: `home` (made with its Documents and
+    // Downloads folders) as its home and configuration, `host`'s bus as its system bus and no
+    // session bus of this process.
+    static QProcessEnvironment deviceEnvironment(const Host& host, const QString& home);
 
     // Starts `program` inside `host`'s namespace with its bus; stopped on destruction, before
     // the daemons. Standard input and output stay open for the test to talk to it.
