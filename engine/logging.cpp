@@ -1,0 +1,7 @@
+#include "engine/logging.h"
+
+namespace tandelo {
+
+Q_LOGGING_CATEGORY(lcEngine, "tandelo.engine", QtCriticalMsg)
+
+} // namespace tandelo
