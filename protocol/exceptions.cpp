@@ -28,6 +28,11 @@ PairingException::PairingException(const QString& message)
 
 StateError::StateError(const QString& message) : MessageException(QStringLiteral("Bad state: "), message) {}
 
+InvalidInputError::InvalidInputError(const QString& message)
+    : MessageException(QStringLiteral("Invalid argument(s): "), message)
+{
+}
+
 FormatException::FormatException(const QString& message)
     : MessageException(QStringLiteral("FormatException: "), message)
 {

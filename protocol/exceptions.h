@@ -50,6 +50,12 @@ public:
     explicit StateError(const QString& message);
 };
 
+// Input that a caller gave and that cannot be used: bad settings, a bad name, unreadable text.
+class InvalidInputError : public MessageException {
+public:
+    explicit InvalidInputError(const QString& message);
+};
+
 // Text that is not in the expected format, such as broken base64.
 class FormatException : public MessageException {
 public:
