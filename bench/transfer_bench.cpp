@@ -1,10 +1,13 @@
-// Transfer benchmark on loopback: one file of 1 GiB and 1000 files of 64 KiB from engine A to
-// engine B (each side a process of its own, so that each side's peak memory is its own), beside
-// the baseline of the same 1 GiB streamed over one plain TLS 1.3 QSslSocket between two processes.
+// Transfer benchmark on loopback, engine A to engine B (each side a process of its own, so that each
+// side's peak memory is its own), in alternating rounds beside scp to a private sshd started on a
+// free 127.0.0.1 port: one file of each size in --sizes-mib, then --small files of 64 KiB. Also
+// the raw streams that bound the transfer phase: the same bytes over one plain TLS 1.3
+// connection through QSslSocket, and through OpenSSL on blocking sockets. Medians of the rounds.
 //
-//   transfer_bench [--size-mib N] [--small N] [--folder DIR]
+//   transfer_bench [--sizes-mib 1024,4096] [--small 1000] [--rounds 5] [--folder DIR]
 //
-// The program runs its sides by starting itself again with --role.
+// The folder must be disk-backed (the default is the temporary folder; the program says when it
+// is a tmpfs). The program runs its sides by starting itself again with --role.
 
 #include "net/approval.h"
 #include "net/control.h"
@@ -27,8 +30,25 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <openssl/err.h>
 #include <openssl/rand.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <cstdio>
 #include <memory>
@@ -127,7 +147,8 @@ int receiverRole(const QStringList& args)
 }
 
 // Sending engine: sends the files in --files (comma-separated) and reports end-to-end time (from
-// the send call, hashing included) and the transfer phase (accepted to completed).
+// the send call, hashing included), the transfer phase (accepted to completed) and the hashing
+// (send call to the session's first appearance).
 int senderRole(const QStringList& args)
 {
     const QString folder = argument(args, QStringLiteral("--folder"));
@@ -147,13 +168,17 @@ int senderRole(const QStringList& args)
                               PeerStatus::reachable, key);
     QElapsedTimer clock;
     qint64 acceptedAt = -1;
+    qint64 hashedAt = -1;
     QObject::connect(&engine, &TransferEngine::sessions, qApp, [&](const QList<TransferSession>& table) {
         for (const TransferSession& s : table) {
+            // The session appears once every file is hashed and the manifest built.
+            if (hashedAt < 0)
+                hashedAt = clock.nsecsElapsed();
             if (s.state() == TransferState::transferring && acceptedAt < 0)
                 acceptedAt = clock.nsecsElapsed();
             if (s.state() == TransferState::completed) {
                 const qint64 done = clock.nsecsElapsed();
-                say(QStringLiteral("DONE %1 %2").arg(done).arg(done - acceptedAt));
+                say(QStringLiteral("DONE %1 %2 %3").arg(done).arg(done - acceptedAt).arg(hashedAt));
                 QTimer::singleShot(0, qApp, [] {
                     say(QStringLiteral("RSS %1").arg(peakKiB()));
                     qApp->exit(0);
@@ -236,6 +261,88 @@ int tlsClientRole(const QStringList& args)
     return qApp->exec();
 }
 
+// Baseline over OpenSSL directly: the same TLS 1.3 stream on blocking sockets, 1 MiB per call,
+// without Qt's buffers. Server side: reads and discards --bytes bytes.
+int opensslServerRole(const QStringList& args)
+{
+    const qint64 total = argument(args, QStringLiteral("--bytes")).toLongLong();
+    const TlsServerIdentity tls = TlsServerIdentity::generate();
+    const unsigned char* certData = reinterpret_cast<const unsigned char*>(tls.certificateDer().constData());
+    const unsigned char* keyData = reinterpret_cast<const unsigned char*>(tls.privateKeyDer().constData());
+    X509* certificate = d2i_X509(nullptr, &certData, tls.certificateDer().size());
+    EVP_PKEY* key = d2i_AutoPrivateKey(nullptr, &keyData, tls.privateKeyDer().size());
+    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+    SSL_CTX_set_min_proto_version(context, TLS1_3_VERSION);
+    if (!certificate || !key || SSL_CTX_use_certificate(context, certificate) != 1
+        || SSL_CTX_use_PrivateKey(context, key) != 1)
+        qFatal("openssl server: certificate refused");
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 1) != 0
+        || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        qFatal("openssl server: cannot listen");
+    say(QStringLiteral("READY %1").arg(ntohs(address.sin_port)));
+    const int fd = ::accept(listener, nullptr, nullptr);
+    SSL* ssl = SSL_new(context);
+    SSL_set_fd(ssl, fd);
+    if (SSL_accept(ssl) != 1)
+        qFatal("openssl server: handshake failed");
+    std::vector<char> buffer(size_t(1) << 20);
+    qint64 received = 0;
+    QElapsedTimer clock;
+    while (received < total) {
+        const int n = SSL_read(ssl, buffer.data(), int(buffer.size()));
+        if (n <= 0)
+            qFatal("openssl server: read failed");
+        if (!clock.isValid())
+            clock.start();
+        received += n;
+    }
+    say(QStringLiteral("DONE %1").arg(clock.nsecsElapsed()));
+    say(QStringLiteral("RSS %1").arg(peakKiB()));
+    SSL_free(ssl);
+    ::close(fd);
+    ::close(listener);
+    return 0;
+}
+
+int opensslClientRole(const QStringList& args)
+{
+    const qint64 total = argument(args, QStringLiteral("--bytes")).toLongLong();
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_set_min_proto_version(context, TLS1_3_VERSION);
+    SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(quint16(argument(args, QStringLiteral("--port")).toInt()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        qFatal("openssl client: cannot connect");
+    SSL* ssl = SSL_new(context);
+    SSL_set_fd(ssl, fd);
+    if (SSL_connect(ssl) != 1)
+        qFatal("openssl client: handshake failed");
+    std::vector<char> chunk(size_t(1) << 20, 'x');
+    for (qint64 sent = 0; sent < total;) {
+        const int n = SSL_write(ssl, chunk.data(), int(std::min<qint64>(qint64(chunk.size()), total - sent)));
+        if (n <= 0)
+            qFatal("openssl client: write failed");
+        sent += n;
+    }
+    say(QStringLiteral("RSS %1").arg(peakKiB()));
+    // Waits for the server to hang up, so the last bytes are not cut off.
+    char sink[256];
+    while (SSL_read(ssl, sink, sizeof sink) > 0) {
+    }
+    SSL_free(ssl);
+    ::close(fd);
+    return 0;
+}
+
 // --- orchestration ------------------------------------------------------------------------------
 
 struct Side {
@@ -285,6 +392,7 @@ struct Side {
 struct EngineRun {
     double endToEnd = 0; // seconds
     double transfer = 0; // seconds
+    double hashing = 0;  // seconds
     long senderKiB = 0;
     long receiverKiB = 0;
 };
@@ -295,96 +403,299 @@ EngineRun engineRun(const QString& root, const QStringList& files)
     const QString sendFolder = root + QStringLiteral("/A");
     QDir(receiveFolder).removeRecursively();
     QDir(sendFolder).removeRecursively();
-    Side receiver;
-    receiver.start({QStringLiteral("--role"), QStringLiteral("receiver"), QStringLiteral("--folder"), receiveFolder});
-    const QStringList ready = receiver.wait(QStringLiteral("READY"));
-    Side sender;
-    sender.start({QStringLiteral("--role"), QStringLiteral("sender"), QStringLiteral("--folder"), sendFolder,
-                  QStringLiteral("--files"), files.join(QLatin1Char(',')), QStringLiteral("--to-port"), ready[1],
-                  QStringLiteral("--to-key"), ready[2]});
-    const QStringList done = sender.wait(QStringLiteral("DONE"));
     EngineRun run;
-    run.endToEnd = done[1].toLongLong() / 1e9;
-    run.transfer = done[2].toLongLong() / 1e9;
-    run.senderKiB = sender.wait(QStringLiteral("RSS"))[1].toLong();
-    run.receiverKiB = receiver.wait(QStringLiteral("RSS"))[1].toLong();
-    sender.process.waitForFinished();
-    receiver.process.waitForFinished();
+    {
+        Side receiver;
+        receiver.start(
+            {QStringLiteral("--role"), QStringLiteral("receiver"), QStringLiteral("--folder"), receiveFolder});
+        const QStringList ready = receiver.wait(QStringLiteral("READY"));
+        Side sender;
+        sender.start({QStringLiteral("--role"), QStringLiteral("sender"), QStringLiteral("--folder"), sendFolder,
+                      QStringLiteral("--files"), files.join(QLatin1Char(',')), QStringLiteral("--to-port"), ready[1],
+                      QStringLiteral("--to-key"), ready[2]});
+        const QStringList done = sender.wait(QStringLiteral("DONE"));
+        run.endToEnd = done[1].toLongLong() / 1e9;
+        run.transfer = done[2].toLongLong() / 1e9;
+        run.hashing = done[3].toLongLong() / 1e9;
+        run.senderKiB = sender.wait(QStringLiteral("RSS"))[1].toLong();
+        run.receiverKiB = receiver.wait(QStringLiteral("RSS"))[1].toLong();
+        sender.process.waitForFinished();
+        receiver.process.waitForFinished();
+    }
+    QDir(receiveFolder).removeRecursively();
+    QDir(sendFolder).removeRecursively();
     return run;
 }
 
 struct BaselineRun {
     double seconds = 0;
-    long senderKiB = 0;
     long receiverKiB = 0;
 };
 
-BaselineRun baselineRun(qint64 bytes)
+// One raw TLS stream of `bytes`: `roles` names the server and the client role.
+BaselineRun baselineRun(qint64 bytes, const QString& serverRole, const QString& clientRole)
 {
     Side server;
-    server.start(
-        {QStringLiteral("--role"), QStringLiteral("tls-server"), QStringLiteral("--bytes"), QString::number(bytes)});
+    server.start({QStringLiteral("--role"), serverRole, QStringLiteral("--bytes"), QString::number(bytes)});
     const QStringList ready = server.wait(QStringLiteral("READY"));
     Side client;
-    client.start({QStringLiteral("--role"), QStringLiteral("tls-client"), QStringLiteral("--bytes"),
-                  QString::number(bytes), QStringLiteral("--port"), ready[1]});
+    client.start({QStringLiteral("--role"), clientRole, QStringLiteral("--bytes"), QString::number(bytes),
+                  QStringLiteral("--port"), ready[1]});
     BaselineRun run;
     run.seconds = server.wait(QStringLiteral("DONE"))[1].toLongLong() / 1e9;
     run.receiverKiB = server.wait(QStringLiteral("RSS"))[1].toLong();
     server.process.waitForFinished();
-    client.process.kill();
-    client.process.waitForFinished();
+    client.process.waitForFinished(10000);
     return run;
 }
 
-int orchestrate(const QStringList& args)
+int freePort()
 {
-    const qint64 sizeMiB = argument(args, QStringLiteral("--size-mib"), QStringLiteral("1024")).toLongLong();
-    const int small = argument(args, QStringLiteral("--small"), QStringLiteral("1000")).toInt();
-    const int repeats = argument(args, QStringLiteral("--repeat"), QStringLiteral("3")).toInt();
-    QTemporaryDir temporary(argument(args, QStringLiteral("--folder"), QDir::tempPath())
-                            + QStringLiteral("/transfer-bench-XXXXXX"));
-    const QString root = temporary.path();
-    const qint64 bytes = sizeMiB << 20;
-    std::printf("transfer_bench: %d cores, %lld MiB file, %d files of 64 KiB, best of %d runs\n",
-                QThread::idealThreadCount(), sizeMiB, small, repeats);
-    const QString big = root + QStringLiteral("/src/big.bin");
-    writeRandomFile(big, bytes, 1);
-    QStringList smallFiles;
-    for (int i = 0; i < small; ++i) {
-        smallFiles.append(root + QStringLiteral("/src/small/f%1.bin").arg(i, 4, 10, QLatin1Char('0')));
-        writeRandomFile(smallFiles.last(), 65536, 1000 + i);
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool runQuietly(const QString& program, const QStringList& args, int timeoutMs = 600000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, args);
+    return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+// An sshd of our own on a free loopback port, from a private configuration, that lets this user
+// in with a key made for the run; scp to it is the baseline.
+class PrivateSshd {
+public:
+    explicit PrivateSshd(const QString& root) : folder_(root + QStringLiteral("/sshd")) {}
+    ~PrivateSshd()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(3000)) {
+                process_.kill();
+                process_.waitForFinished();
+            }
+        }
     }
 
-    BaselineRun baseline;
-    EngineRun large;
-    EngineRun many;
-    for (int i = 0; i < repeats; ++i) {
-        const BaselineRun b = baselineRun(bytes);
-        if (i == 0 || b.seconds < baseline.seconds)
-            baseline = b;
-        const EngineRun l = engineRun(root, {big});
-        if (i == 0 || l.endToEnd < large.endToEnd)
-            large = l;
-        const EngineRun m = engineRun(root, smallFiles);
-        if (i == 0 || m.endToEnd < many.endToEnd)
-            many = m;
+    bool start()
+    {
+        QDir().mkpath(folder_);
+        // sshd insists on its privilege separation folder.
+        QDir().mkpath(QStringLiteral("/run/sshd"));
+        const QString hostKey = folder_ + QStringLiteral("/host_ed25519");
+        key_ = folder_ + QStringLiteral("/client_ed25519");
+        if (!runQuietly(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"),
+                                                        QStringLiteral("ed25519"), QStringLiteral("-N"), QString(),
+                                                        QStringLiteral("-f"), hostKey})
+            || !runQuietly(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"),
+                                                           QStringLiteral("ed25519"), QStringLiteral("-N"), QString(),
+                                                           QStringLiteral("-f"), key_}))
+            return false;
+        QFile::copy(key_ + QStringLiteral(".pub"), folder_ + QStringLiteral("/authorized_keys"));
+        port_ = freePort();
+        QFile config(folder_ + QStringLiteral("/sshd_config"));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write(QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nAuthorizedKeysFile %3\n"
+                                    "PidFile %4\nUsePAM no\nStrictModes no\nPasswordAuthentication no\n"
+                                    "KbdInteractiveAuthentication no\nPermitRootLogin prohibit-password\n"
+                                    "Subsystem sftp internal-sftp\nLogLevel ERROR\n")
+                         .arg(port_)
+                         .arg(hostKey, folder_ + QStringLiteral("/authorized_keys"), folder_ + QStringLiteral("/pid"))
+                         .toUtf8());
+        config.close();
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("/usr/sbin/sshd"),
+                       {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config.fileName()});
+        if (!process_.waitForStarted())
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, quint16(port_));
+            if (probe.waitForConnected(100))
+                return true;
+            if (process_.state() == QProcess::NotRunning)
+                return false;
+            QThread::msleep(50);
+        }
+        return false;
     }
-    const double gib = double(bytes) / double(1 << 30);
-    const double baseRate = gib / baseline.seconds;
-    std::printf("baseline, plain TLS 1.3 QSslSocket, %lld MiB:  %.3f s  %.2f GiB/s\n", sizeMiB, baseline.seconds,
-                baseRate);
-    std::printf("engine, transfer phase (accept to complete): %.3f s  %.2f GiB/s  = %.2f of baseline (target 0.8)\n",
-                large.transfer, gib / large.transfer, (gib / large.transfer) / baseRate);
-    std::printf(
-        "engine, end to end (send call, hashing included): %.3f s  %.2f GiB/s  = %.2f of baseline (target 0.6)\n",
-        large.endToEnd, gib / large.endToEnd, (gib / large.endToEnd) / baseRate);
-    std::printf("engine, %d files of 64 KiB end to end: %.3f s (target < 2 s)\n", small, many.endToEnd);
-    std::printf("peak RSS, large file: sender %.1f MiB, receiver %.1f MiB (target < 64 MiB each)\n",
-                large.senderKiB / 1024.0, large.receiverKiB / 1024.0);
-    std::printf("peak RSS, small files: sender %.1f MiB, receiver %.1f MiB\n", many.senderKiB / 1024.0,
-                many.receiverKiB / 1024.0);
-    std::printf("peak RSS, baseline receiver: %.1f MiB\n", baseline.receiverKiB / 1024.0);
+
+    // Seconds for scp of `sources` into `target` (a folder), or a negative value on failure.
+    double copy(const QStringList& sources, const QString& target, bool recursive) const
+    {
+        const passwd* user = ::getpwuid(::getuid());
+        QStringList args{QStringLiteral("-q"),
+                         QStringLiteral("-B"),
+                         QStringLiteral("-P"),
+                         QString::number(port_),
+                         QStringLiteral("-i"),
+                         key_,
+                         QStringLiteral("-c"),
+                         QStringLiteral("aes128-gcm@openssh.com"),
+                         QStringLiteral("-o"),
+                         QStringLiteral("StrictHostKeyChecking=no"),
+                         QStringLiteral("-o"),
+                         QStringLiteral("UserKnownHostsFile=/dev/null"),
+                         QStringLiteral("-o"),
+                         QStringLiteral("IdentitiesOnly=yes"),
+                         QStringLiteral("-o"),
+                         QStringLiteral("LogLevel=ERROR")};
+        if (recursive)
+            args.append(QStringLiteral("-r"));
+        args.append(sources);
+        args.append(QStringLiteral("%1@127.0.0.1:%2/").arg(QString::fromLocal8Bit(user->pw_name), target));
+        QElapsedTimer clock;
+        clock.start();
+        if (!runQuietly(QStringLiteral("scp"), args))
+            return -1;
+        return clock.nsecsElapsed() / 1e9;
+    }
+
+private:
+    QString folder_;
+    QString key_;
+    int port_ = 0;
+    QProcess process_;
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// One scp into a fresh folder below `root`, removed again afterwards.
+double scpRun(const PrivateSshd& sshd, const QString& root, const QStringList& sources, bool recursive)
+{
+    const QString target = root + QStringLiteral("/scp-target");
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    const double seconds = sshd.copy(sources, target, recursive);
+    QDir(target).removeRecursively();
+    if (seconds < 0)
+        qFatal("scp failed");
+    return seconds;
+}
+
+struct Figures {
+    std::vector<double> scp, endToEnd, transfer, hashing, qtTls, opensslTls;
+    long senderKiB = 0;
+    long receiverKiB = 0;
+
+    void add(const EngineRun& run)
+    {
+        endToEnd.push_back(run.endToEnd);
+        transfer.push_back(run.transfer);
+        hashing.push_back(run.hashing);
+        senderKiB = std::max(senderKiB, run.senderKiB);
+        receiverKiB = std::max(receiverKiB, run.receiverKiB);
+    }
+};
+
+int orchestrate(const QStringList& args)
+{
+    QStringList sizes = argument(args, QStringLiteral("--sizes-mib"), QStringLiteral("1024,4096"))
+                            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int small = argument(args, QStringLiteral("--small"), QStringLiteral("1000")).toInt();
+    const int rounds = std::max(1, argument(args, QStringLiteral("--rounds"), QStringLiteral("5")).toInt());
+    const QString base = argument(args, QStringLiteral("--folder"), QDir::tempPath());
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(base).constData(), &fs) == 0 && fs.f_type == 0x01021994)
+        std::printf("warning: %s is a tmpfs, not a disk; pass --folder on a disk\n", qPrintable(base));
+    QTemporaryDir temporary(base + QStringLiteral("/transfer-bench-XXXXXX"));
+    const QString root = temporary.path();
+    PrivateSshd sshd(root);
+    if (!sshd.start())
+        qFatal("the private sshd did not start (openssh-server installed? run as root or with /run/sshd)");
+    std::printf("transfer_bench: %d cores, load %s, folder %s, %d rounds (medians), scp -c aes128-gcm\n",
+                QThread::idealThreadCount(), qPrintable(loadAverage()), qPrintable(root), rounds);
+
+    for (const QString& size : std::as_const(sizes)) {
+        const qint64 mib = size.toLongLong();
+        const qint64 bytes = mib << 20;
+        const QString big = root + QStringLiteral("/src/big.bin");
+        writeRandomFile(big, bytes, 1);
+        Figures f;
+        for (int i = 0; i < rounds; ++i) {
+            // Alternating order, so neither side always runs on a cache the other warmed.
+            if (i % 2 == 0) {
+                f.scp.push_back(scpRun(sshd, root, {big}, false));
+                f.add(engineRun(root, {big}));
+            } else {
+                f.add(engineRun(root, {big}));
+                f.scp.push_back(scpRun(sshd, root, {big}, false));
+            }
+            f.qtTls.push_back(baselineRun(bytes, QStringLiteral("tls-server"), QStringLiteral("tls-client")).seconds);
+            f.opensslTls.push_back(
+                baselineRun(bytes, QStringLiteral("openssl-server"), QStringLiteral("openssl-client")).seconds);
+        }
+        QFile::remove(big);
+        const double gib = double(bytes) / double(1 << 30);
+        const double scp = median(f.scp);
+        const double total = median(f.endToEnd);
+        const double transfer = median(f.transfer);
+        std::printf("\n%lld MiB, one file (load now %s):\n", mib, qPrintable(loadAverage()));
+        std::printf("  scp:                 %.3f s  %.2f GiB/s\n", scp, gib / scp);
+        std::printf("  Tandelo end to end:  %.3f s  %.2f GiB/s   ratio scp/Tandelo %.2f (target >= 1.0)\n", total,
+                    gib / total, scp / total);
+        std::printf("  sender hashing:      %.3f s  %.2f GiB/s\n", median(f.hashing), gib / median(f.hashing));
+        std::printf("  transfer phase:      %.3f s  %.2f GiB/s\n", transfer, gib / transfer);
+        std::printf("  raw TLS, QSslSocket: %.3f s  %.2f GiB/s   transfer phase / raw = %.2f\n", median(f.qtTls),
+                    gib / median(f.qtTls), transfer / median(f.qtTls));
+        std::printf("  raw TLS, OpenSSL:    %.3f s  %.2f GiB/s   transfer phase / raw = %.2f\n",
+                    median(f.opensslTls), gib / median(f.opensslTls), transfer / median(f.opensslTls));
+        std::printf("  peak memory:         sender %.1f MiB, receiver %.1f MiB (target < 64 MiB each)\n",
+                    f.senderKiB / 1024.0, f.receiverKiB / 1024.0);
+        std::printf("  rounds, scp / Tandelo:");
+        for (size_t i = 0; i < f.scp.size(); ++i)
+            std::printf(" %.2f/%.2f", f.scp[i], f.endToEnd[i]);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
+    if (small > 0) {
+        const QString folder = root + QStringLiteral("/src/small");
+        QStringList smallFiles;
+        for (int i = 0; i < small; ++i) {
+            smallFiles.append(folder + QStringLiteral("/f%1.bin").arg(i, 4, 10, QLatin1Char('0')));
+            writeRandomFile(smallFiles.last(), 65536, 1000 + i);
+        }
+        Figures f;
+        for (int i = 0; i < rounds; ++i) {
+            if (i % 2 == 0) {
+                f.scp.push_back(scpRun(sshd, root, {folder}, true));
+                f.add(engineRun(root, smallFiles));
+            } else {
+                f.add(engineRun(root, smallFiles));
+                f.scp.push_back(scpRun(sshd, root, {folder}, true));
+            }
+        }
+        const double scp = median(f.scp);
+        const double total = median(f.endToEnd);
+        std::printf("\n%d files of 64 KiB (load now %s):\n", small, qPrintable(loadAverage()));
+        std::printf("  scp -r:              %.3f s\n", scp);
+        std::printf("  Tandelo end to end:  %.3f s   ratio scp/Tandelo %.2f (target >= 3.0)\n", total, scp / total);
+        std::printf("  sender hashing:      %.3f s\n", median(f.hashing));
+        std::printf("  peak memory:         sender %.1f MiB, receiver %.1f MiB\n", f.senderKiB / 1024.0,
+                    f.receiverKiB / 1024.0);
+    }
     return 0;
 }
 
@@ -403,5 +714,9 @@ int main(int argc, char** argv)
         return tlsServerRole(args);
     if (role == QLatin1String("tls-client"))
         return tlsClientRole(args);
+    if (role == QLatin1String("openssl-server"))
+        return opensslServerRole(args);
+    if (role == QLatin1String("openssl-client"))
+        return opensslClientRole(args);
     return orchestrate(args);
 }

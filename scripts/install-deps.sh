@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   dbus dbus-x11 gnome-keyring libsecret-tools avahi-daemon avahi-utils iproute2 curl nginx-light
   libfontconfig1 fonts-dejavu-core
+  # the transfer benchmark's baseline: scp to a private sshd
+  openssh-server openssh-client
 )
 
 missing=()
