@@ -703,6 +703,8 @@ int orchestrate(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    // The raw streams get the allocator setting that the engine makes for itself.
+    engine_files::keepLargeBuffersInHeap();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString role = argument(args, QStringLiteral("--role"));

@@ -25,6 +25,7 @@ P3TransferEngine::P3TransferEngine(std::shared_ptr<ApprovalController> approvals
       receivedDirectory_(std::move(receivedDirectory)), outgoingDirectory_(std::move(outgoingDirectory)),
       timers_(systemTimers())
 {
+    engine_files::keepLargeBuffersInHeap();
 }
 
 P3TransferEngine::~P3TransferEngine()

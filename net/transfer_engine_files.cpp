@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <malloc.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -353,6 +354,16 @@ int StagedWriter::write(int which, qint64 length)
         return error;
     position_ += length;
     return 0;
+}
+
+void keepLargeBuffersInHeap()
+{
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 16 << 20);
+        mallopt(M_TRIM_THRESHOLD, 32 << 20);
+        return true;
+    }();
+    (void)done;
 }
 
 QThreadPool* ioPool()

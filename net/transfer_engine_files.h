@@ -127,6 +127,12 @@ private:
 // The direct entries of a folder, links not followed (names only).
 QStringList listNames(const QString& path);
 
+// Keeps the allocator from handing buffers of a few MiB (Qt's TLS buffers, the I/O blocks) back to
+// the kernel after every use: otherwise each one is a fresh mapping whose pages fault and are
+// cleared again, which measured as half of QSslSocket's time on a loopback stream. Process-wide,
+// set once; what the heap then keeps is bounded by the trim threshold.
+void keepLargeBuffersInHeap();
+
 // The shared worker pool for hashing and disk I/O of transfers.
 QThreadPool* ioPool();
 
