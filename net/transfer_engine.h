@@ -231,8 +231,23 @@ private:
     JobPtr job(const QString& id) const;
     void removeJob(const QString& id);
 
-    // Receiving.
-    QCoro::Task<void> receiveConnection(QSslSocket* socket, WireReader& reader, DeviceDescriptor sender);
+    // Receiving. A receive in its data phase can be superseded by the same sender's resumed offer
+    // (its earlier connection may be half-open): it ends, keeps what it staged and lets the new
+    // connection go on from there.
+    struct ActiveReceive {
+        QString id;
+        QPointer<QSslSocket> socket;
+        bool reading = false;
+        bool superseded = false;
+        bool ended = false;
+        std::vector<std::coroutine_handle<>> waiters;
+    };
+    using ActivePtr = std::shared_ptr<ActiveReceive>;
+    QCoro::Task<void> receiveConnection(QSslSocket* socket, WireReader& reader, DeviceDescriptor sender,
+                                        ActivePtr active);
+    ActivePtr supersedable(const QString& id, const TransferManifest& manifest, const DeviceDescriptor& sender,
+                           const QSslSocket* socket) const;
+    QCoro::Task<void> supersede(ActivePtr old);
     QCoro::Task<void> receiveCancel(const ProtocolMessage& message, const DeviceDescriptor& sender);
     bool isAlreadyReceived(const QString& id, const TransferManifest& manifest, const DeviceDescriptor& sender) const;
     QCoro::Task<void> confirmAgain(QSslSocket* socket, const QString& id, const TransferManifest& manifest);
@@ -287,6 +302,7 @@ private:
 
     std::vector<TransferSession> sessions_;
     QHash<QString, QPointer<QSslSocket>> sockets_;
+    QHash<QString, ActivePtr> receiving_; // receives in their data phase
     int tasks_ = 0;
     std::vector<std::coroutine_handle<>> taskWaiters_;
     std::deque<JobPtr> queue_;

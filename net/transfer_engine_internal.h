@@ -50,6 +50,10 @@ public:
     }
 };
 
+// Thrown inside a loop when the engine went away during an await, so that the loop still waits
+// for its jobs on the I/O pool (which use its buffers and descriptor) before it leaves.
+struct EngineGone {};
+
 // 32 lowercase hexadecimal digits from the secure random source.
 QString newId();
 bool isTransferId(const QString& text);

@@ -14,61 +14,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct RawPeer {
-    QByteArray seed = randomBytes(32);
-    LocalIdentity identity = LocalIdentity::fromSeed(seed);
-    DeviceDescriptor descriptor = descriptorFor(identity, QStringLiteral("Raw"));
-    TransferConnection connection;
-
-    void connect(const EngineSide& to)
-    {
-        connection = runTask(connectTransferPeer(QStringLiteral("127.0.0.1"), to.port, to.descriptor.fingerprint(),
-                                                 identity, descriptor));
-    }
-    void send(MessageType type, Json payload)
-    {
-        sendControlMessage(connection.socket.get(), ProtocolMessage(type, std::move(payload)));
-        runTask(flushSocket(connection.socket.get(), 5s));
-    }
-    void sendBytes(const QByteArray& bytes)
-    {
-        connection.socket->write(bytes);
-        runTask(flushSocket(connection.socket.get(), 5s));
-    }
-    // The next message, or none when the receiver closed the connection.
-    std::optional<ProtocolMessage> next(std::chrono::milliseconds timeout = 5s)
-    {
-        try {
-            return runTask(connection.reader->message(WireReader::defaultMaxBytes, timeout));
-        } catch (const ConnectionClosedException&) {
-            return std::nullopt;
-        }
-    }
-};
-
-Json fileJson(const QString& id, const QString& name, std::optional<QString> relativePath, qint64 size,
-              std::optional<QString> sha256)
-{
-    Json entry = Json::object();
-    entry["id"] = toStd(id);
-    entry["name"] = toStd(name);
-    entry["size"] = size;
-    if (sha256)
-        entry["sha256"] = toStd(*sha256);
-    if (relativePath)
-        entry["relativePath"] = toStd(*relativePath);
-    return entry;
-}
-
-Json offerJson(const QString& id, Json files, bool resume = true)
-{
-    Json payload = Json::object();
-    payload["id"] = toStd(id);
-    payload["resume"] = resume;
-    payload["files"] = std::move(files);
-    return payload;
-}
-
 const QString digestA = QString(64, QLatin1Char('a'));
 
 struct Receiver : ::testing::Test {

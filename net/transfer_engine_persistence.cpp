@@ -191,6 +191,9 @@ QCoro::Task<void> P3TransferEngine::loadHistory()
         co_return;
     loadHistoryFile();
     loadOutgoingJobs();
+    // Published once whatever was found: restored checkpoints alone must reach the screens too.
+    emitTable();
+    pump();
     cleanUnreferencedImports();
 }
 
@@ -201,10 +204,8 @@ void P3TransferEngine::loadHistoryFile()
         return;
     try {
         const auto json = engine_detail::readArrayPrefix(readSmallFile(path, maxStoreBytes));
-        if (!json) {
-            emitTable();
+        if (!json)
             return;
-        }
         int seen = 0;
         for (const Json& item : *json) {
             if (seen++ == maxHistory)
@@ -247,7 +248,6 @@ void P3TransferEngine::loadHistoryFile()
         }
     } catch (...) {
     }
-    emitTable();
 }
 
 void P3TransferEngine::loadOutgoingJobs()
@@ -309,8 +309,6 @@ void P3TransferEngine::loadOutgoingJobs()
         } catch (...) {
         }
     }
-    emitTable();
-    pump();
 }
 
 void P3TransferEngine::cleanUnreferencedImports()

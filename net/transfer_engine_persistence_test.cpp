@@ -139,6 +139,26 @@ TEST_F(Stored, CheckpointsOlderThanSevenWholeDaysArePurgedAtStart)
     EXPECT_EQ(filesBelow(partial()), (QStringList{fresh + QStringLiteral(".json"), fresh + QStringLiteral("/a.txt")}));
 }
 
+// A receiver killed mid-transfer and started again has only its checkpoint: no history file and
+// no job file. The screens still learn of the paused receive from the start-up's publication.
+TEST_F(Stored, RestoredCheckpointIsPublishedWithoutHistoryOrJobFile)
+{
+    const QString id = freshId();
+    checkpoint(id, QDateTime::currentDateTime(), manifest());
+    writeText(partial() + QLatin1Char('/') + id + QStringLiteral("/a.txt"), "ab");
+    ASSERT_FALSE(QFileInfo::exists(side.received() + QStringLiteral("/.history.json")));
+    ASSERT_FALSE(QFileInfo::exists(side.received() + QStringLiteral("/.outgoing.json")));
+    QList<QList<TransferSession>> published;
+    QObject::connect(side.engine.get(), &TransferEngine::sessions, side.engine.get(),
+                     [&](const QList<TransferSession>& table) { published.append(table); });
+    side.start();
+    ASSERT_EQ(published.size(), 1);
+    ASSERT_EQ(published.first().size(), 1);
+    EXPECT_EQ(published.first().first().id(), id);
+    EXPECT_EQ(published.first().first().state(), TransferState::paused);
+    EXPECT_EQ(published.first().first().bytesTransferred(), 2);
+}
+
 TEST_F(Stored, JobsRestoreHeldOrQueuedAndUnusedBatchFoldersGo)
 {
     const QString batch = side.outgoing() + QStringLiteral("/0123456789abcdef0123456789abcdef");

@@ -88,12 +88,53 @@ QCoro::Task<void> P3TransferEngine::receive(QSslSocket* socket, WireReader& read
         co_return;
     ++tasks_;
     const auto alive = alive_;
+    const auto active = std::make_shared<ActiveReceive>();
     try {
-        co_await receiveConnection(socket, reader, std::move(sender));
+        co_await receiveConnection(socket, reader, std::move(sender), active);
     } catch (...) {
     }
-    if (*alive)
-        taskDone();
+    if (!*alive)
+        co_return;
+    if (!active->id.isEmpty() && receiving_.value(active->id) == active)
+        receiving_.remove(active->id);
+    active->ended = true;
+    const auto waiters = std::move(active->waiters);
+    for (auto handle : waiters)
+        handle.resume();
+    taskDone();
+}
+
+P3TransferEngine::ActivePtr P3TransferEngine::supersedable(const QString& id, const TransferManifest& manifest,
+                                                           const DeviceDescriptor& sender,
+                                                           const QSslSocket* socket) const
+{
+    const ActivePtr old = receiving_.value(id);
+    const TransferSession* session = find(id);
+    if (!old || !old->reading || old->superseded || old->socket.data() == socket || !session
+        || session->direction() != TransferDirection::receive || session->state() != TransferState::transferring
+        || !fingerprintsEqual(session->peer().fingerprint(), sender.fingerprint()))
+        return nullptr;
+    try {
+        if (engine_detail::dump(session->manifest().toJson()) != engine_detail::dump(manifest.toJson()))
+            return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    return old;
+}
+
+QCoro::Task<void> P3TransferEngine::supersede(ActivePtr old)
+{
+    old->superseded = true;
+    if (old->socket)
+        old->socket->abort();
+    struct Ended {
+        ActivePtr& receive;
+        bool await_ready() const noexcept { return receive->ended; }
+        void await_suspend(std::coroutine_handle<> handle) { receive->waiters.push_back(handle); }
+        void await_resume() const noexcept {}
+    };
+    co_await Ended{old};
 }
 
 bool P3TransferEngine::isAlreadyReceived(const QString& id, const TransferManifest& manifest,
@@ -125,7 +166,8 @@ QCoro::Task<void> P3TransferEngine::confirmAgain(QSslSocket* socket, const QStri
     co_await flushSocket(socket, timings_.chunk);
 }
 
-QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireReader& reader, DeviceDescriptor sender)
+QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireReader& reader, DeviceDescriptor sender,
+                                                      ActivePtr active)
 {
     const auto alive = alive_;
     QPointer<QSslSocket> guard(socket);
@@ -177,6 +219,19 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             co_await confirmAgain(socket, *id, *manifest);
             co_return;
         }
+        // The same sender offers again what this device is still receiving: its earlier
+        // connection is gone on its side. That receive ends now and pauses with what it staged,
+        // and this offer goes on from there without asking the user again.
+        bool approved = false;
+        if (resumeFlag) {
+            if (const ActivePtr old = supersedable(*id, *manifest, sender, socket)) {
+                co_await supersede(old);
+                if (!*alive)
+                    co_return;
+                const TransferSession* session = find(*id);
+                approved = session && session->state() == TransferState::paused;
+            }
+        }
         if (incoming_ >= maxIncoming) {
             sendControlMessage(socket, TransferDecision::reject(*id, RejectReason::busy).toMessage());
             co_await flushSocket(socket, timings_.chunk);
@@ -213,9 +268,14 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             transition(*id, TransferState::pending);
         registered = true;
 
-        const TransferDecision decision = co_await approvals_->submit(offer);
+        std::optional<TransferDecision> decided;
+        if (approved)
+            decided = TransferDecision::accept(*id);
+        else
+            decided = co_await approvals_->submit(offer);
         if (!*alive)
             co_return;
+        const TransferDecision& decision = *decided;
         if (isCancelled(*id)) {
             dropStaging();
             releaseSocket(*id, socket);
@@ -303,6 +363,10 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             co_return;
 
         transition(*id, TransferState::transferring);
+        active->id = *id;
+        active->socket = socket;
+        active->reading = true;
+        receiving_.insert(*id, active);
         RunClock clock = startRun();
         qint64 bytes = 0;
         for (qsizetype i = 0; i < files.size(); ++i) {
@@ -347,7 +411,7 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                                                std::chrono::duration_cast<std::chrono::milliseconds>(chunkDue - now));
                     const qint64 got = co_await reader.readSome(writer.buffer(current) + filled, target - filled, left);
                     if (!*alive)
-                        co_return;
+                        throw engine_detail::EngineGone();
                     sinceChunk += got;
                     if (sinceChunk >= chunkBytes) {
                         sinceChunk %= chunkBytes;
@@ -360,7 +424,7 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                         if (writing.isValid()) {
                             const int error = co_await writing;
                             if (!*alive)
-                                co_return;
+                                throw engine_detail::EngineGone();
                             if (error)
                                 throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
                         }
@@ -383,14 +447,24 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             } catch (...) {
                 chunkFailure = std::current_exception();
             }
+            bool writeFailed = false;
             if (writing.isValid()) {
                 const int error = co_await writing;
-                if (!*alive)
-                    co_return;
+                writeFailed = error != 0;
                 if (error && !chunkFailure)
                     chunkFailure =
                         std::make_exception_ptr(FileSystemException(QStringLiteral("Cannot write %1").arg(path)));
             }
+            // What arrived before the connection ended is staged, so a retry resumes after it.
+            if (chunkFailure && !cancelled && !writeFailed && filled > 0 && *alive) {
+                StagedWriter* out = &writer;
+                const int last = current;
+                const qint64 length = filled;
+                auto task = offLoop([out, last, length] { return out->write(last, length); });
+                co_await std::move(task);
+            }
+            if (!*alive)
+                co_return;
             file.reset();
             if (chunkFailure)
                 std::rethrow_exception(chunkFailure);
@@ -403,6 +477,7 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             if (hash->hex() != *entry.sha256())
                 throw ProtocolException(QStringLiteral("File integrity check failed."));
         }
+        active->reading = false;
 
         if (isCancelled(*id)) {
             dropStaging();

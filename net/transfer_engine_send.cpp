@@ -354,7 +354,7 @@ QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& j
         while (remaining > 0) {
             const Chunk block = co_await next;
             if (!*alive)
-                co_return;
+                throw engine_detail::EngineGone();
             if (block.error)
                 throw FileSystemException(QStringLiteral("Cannot read %1").arg(source.path()));
             if (block.size == 0)
@@ -381,7 +381,7 @@ QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& j
                 if (socket->bytesToWrite() + socket->encryptedBytesToWrite() >= timings_.sendWindow) {
                     co_await engine_detail::drainBelow(socket, timings_.sendWindow / 2, timings_.chunk);
                     if (!*alive)
-                        co_return;
+                        throw engine_detail::EngineGone();
                     if (suspended_)
                         throw SocketException(QStringLiteral("Transfer suspended."));
                 }
@@ -397,11 +397,10 @@ QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& j
         failure = std::current_exception();
     }
     // The worker must be done with the descriptor before it is closed.
-    if (next.isValid()) {
+    if (next.isValid())
         co_await next;
-        if (!*alive)
-            co_return;
-    }
+    if (!*alive)
+        co_return;
     if (failure)
         std::rethrow_exception(failure);
 }

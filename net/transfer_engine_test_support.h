@@ -11,9 +11,11 @@
 #include "net/transfer_engine_internal.h"
 #include "protocol/device.h"
 #include "protocol/discovery.h"
+#include "protocol/exceptions.h"
 #include "testing/async.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -206,12 +208,18 @@ struct EngineSide {
 // A loopback relay between sender and receiver that counts what the sender sends through it.
 // Its first connection can be cut after a number of bytes, or stalled there (it stops reading,
 // so the sender meets TCP back-pressure mid-transfer until it gives up the connection).
+// Modes of the first connection after `after` bytes:
+// - cut: both sides reset;
+// - stall: nothing more is read from the sender; the receiver's answers still pass;
+// - halfOpen: nothing passes either way and both sockets stay open (a link that went dead);
+// - resetSender: the sender's side is reset, the receiver's side stays open and silent.
 class Relay : public QObject {
 public:
-    enum class Mode { cut, stall };
+    enum class Mode { cut, stall, halfOpen, resetSender };
 
     Relay(int target, qint64 after, Mode mode = Mode::cut) : target_(target), after_(after), mode_(mode)
     {
+        clock.start();
         server_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* in = server_.nextPendingConnection())
@@ -219,7 +227,20 @@ public:
         });
     }
     int port() const { return server_.serverPort(); }
+    // A stalled first connection forwards again, from what the sender has queued meanwhile.
+    void release()
+    {
+        released_ = true;
+        if (first_)
+            QMetaObject::invokeMethod(first_, "readyRead");
+    }
     QList<qint64> forwarded; // sender to receiver, per connection
+    // When the first connection stopped forwarding (invalid before), and when the first byte of
+    // the sender's data after that reached the relay on a later connection beyond `quiet` bytes.
+    QElapsedTimer clock;
+    qint64 cutAt = -1;
+    qint64 resumedAt = -1;
+    qint64 quiet = 16 * 1024; // handshake and offer of a later connection
 
 private:
     void bridge(QTcpSocket* in)
@@ -229,29 +250,57 @@ private:
         in->setReadBufferSize(64 * 1024);
         const qsizetype index = forwarded.size();
         forwarded.append(0);
+        if (index == 0)
+            first_ = in;
         out->connectToHost(QHostAddress::LocalHost, quint16(target_));
         QObject::connect(in, &QTcpSocket::readyRead, this, [this, in, out, index] {
-            const bool limited = index == 0 && after_ >= 0;
+            const bool limited = index == 0 && after_ >= 0 && !released_;
             if (limited && forwarded[index] >= after_)
                 return; // stalled
             QByteArray data = in->read(limited ? after_ - forwarded[index] : in->bytesAvailable());
             forwarded[index] += data.size();
             out->write(data);
-            if (limited && forwarded[index] >= after_ && mode_ == Mode::cut) {
+            if (index > 0 && cutAt >= 0 && resumedAt < 0 && forwarded[index] > quiet)
+                resumedAt = clock.elapsed();
+            if (limited && forwarded[index] >= after_) {
+                cutAt = clock.elapsed();
                 out->flush();
-                in->abort();
-                out->abort();
+                if (mode_ == Mode::cut) {
+                    in->abort();
+                    out->abort();
+                } else if (mode_ == Mode::resetSender) {
+                    dead_ = true;
+                    in->abort();
+                } else if (mode_ == Mode::halfOpen) {
+                    dead_ = true;
+                }
             }
         });
-        QObject::connect(out, &QTcpSocket::readyRead, this, [in, out] { in->write(out->readAll()); });
-        QObject::connect(in, &QTcpSocket::disconnected, out, [out] { out->disconnectFromHost(); });
-        QObject::connect(out, &QTcpSocket::disconnected, in, [in] { in->disconnectFromHost(); });
+        QObject::connect(out, &QTcpSocket::readyRead, this, [this, in, out, index] {
+            if (index == 0 && dead_) {
+                out->readAll(); // a dead link delivers nothing
+                return;
+            }
+            in->write(out->readAll());
+        });
+        // A dead link carries no close either: its sockets stay open until the relay goes.
+        QObject::connect(in, &QTcpSocket::disconnected, out, [this, out, index] {
+            if (!(index == 0 && dead_))
+                out->disconnectFromHost();
+        });
+        QObject::connect(out, &QTcpSocket::disconnected, in, [this, in, index] {
+            if (!(index == 0 && dead_))
+                in->disconnectFromHost();
+        });
     }
 
     QTcpServer server_;
     int target_;
     qint64 after_;
     Mode mode_;
+    bool dead_ = false;
+    bool released_ = false;
+    QPointer<QTcpSocket> first_;
 };
 
 // Sources for every regular file below `folder`, with relative paths under the folder's name.
@@ -262,6 +311,62 @@ inline QList<TransferSource> sourcesOf(const QString& folder, const QStringList&
     for (const QString& relative : relativePaths)
         sources.append(TransferSource(folder + QLatin1Char('/') + relative, base + QLatin1Char('/') + relative));
     return sources;
+}
+
+// A hand-written peer over the real handshake: it says and sends exactly what a test tells it.
+struct RawPeer {
+    QByteArray seed = randomBytes(32);
+    LocalIdentity identity = LocalIdentity::fromSeed(seed);
+    DeviceDescriptor descriptor = descriptorFor(identity, QStringLiteral("Raw"));
+    TransferConnection connection;
+
+    void connect(const EngineSide& to)
+    {
+        connection = runTask(connectTransferPeer(QStringLiteral("127.0.0.1"), to.port, to.descriptor.fingerprint(),
+                                                 identity, descriptor));
+    }
+    void send(MessageType type, Json payload)
+    {
+        sendControlMessage(connection.socket.get(), ProtocolMessage(type, std::move(payload)));
+        runTask(flushSocket(connection.socket.get(), std::chrono::seconds(5)));
+    }
+    void sendBytes(const QByteArray& bytes)
+    {
+        connection.socket->write(bytes);
+        runTask(flushSocket(connection.socket.get(), std::chrono::seconds(5)));
+    }
+    // The next message, or none when the receiver closed the connection.
+    std::optional<ProtocolMessage> next(std::chrono::milliseconds timeout = std::chrono::seconds(5))
+    {
+        try {
+            return runTask(connection.reader->message(WireReader::defaultMaxBytes, timeout));
+        } catch (const ConnectionClosedException&) {
+            return std::nullopt;
+        }
+    }
+};
+
+inline Json fileJson(const QString& id, const QString& name, std::optional<QString> relativePath, qint64 size,
+              std::optional<QString> sha256)
+{
+    Json entry = Json::object();
+    entry["id"] = toStd(id);
+    entry["name"] = toStd(name);
+    entry["size"] = size;
+    if (sha256)
+        entry["sha256"] = toStd(*sha256);
+    if (relativePath)
+        entry["relativePath"] = toStd(*relativePath);
+    return entry;
+}
+
+inline Json offerJson(const QString& id, Json files, bool resume = true)
+{
+    Json payload = Json::object();
+    payload["id"] = toStd(id);
+    payload["resume"] = resume;
+    payload["files"] = std::move(files);
+    return payload;
 }
 
 } // namespace tandelo::testing
