@@ -149,6 +149,15 @@ void renameNoReplace(const QString& from, const QString& to)
         fail("cannot rename", errno, from, to);
 }
 
+void syncDirectory(const QString& folder)
+{
+    Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        fail("cannot open folder", errno, folder);
+    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
+        fail("cannot flush folder", errno, folder);
+}
+
 qint64 copyFileExclusive(const QString& from, const QString& to, bool sync)
 {
     // O_NONBLOCK: a fifo swapped in after the caller's type check must not hang the open.

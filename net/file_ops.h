@@ -49,6 +49,10 @@ qint64 copyFileExclusive(const QString& from, const QString& to, bool sync);
 // is removed again.
 void writeFileExclusive(const QString& path, const QByteArray& bytes, unsigned mode = 0600);
 
+// Flushes the entries of `folder` (names created, renamed or removed in it) to the disk, so a
+// rename into it survives a power cut. File systems that cannot sync a folder are left alone.
+void syncDirectory(const QString& folder);
+
 // Deletes `path` and, when it is a folder, everything in it. Links are deleted, never followed.
 // A missing path is not an error.
 void removeTree(const QString& path);

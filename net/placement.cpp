@@ -1,11 +1,17 @@
 #include "net/placement.h"
 
 #include "net/file_ops.h"
-#include "net/worker.h"
+#include "protocol/json_util.h"
+
+#include <QFile>
 
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tandelo {
 
@@ -56,54 +62,48 @@ void copyInto(const QString& entity, const QString& path, bool& created)
     }
 }
 
-} // namespace
-
-struct Placement::Turn {
-    Placement& placement;
-    bool await_ready() const noexcept
+// The journal of a placement, appended line by line: {"name":...,"path":...}.
+class JournalFile {
+public:
+    explicit JournalFile(const QString& path)
+        : path_(path), fd_(::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW))
     {
-        if (placement.busy_)
-            return false;
-        placement.busy_ = true;
-        return true;
+        if (fd_ < 0)
+            fileops::fail("cannot open placement journal", errno, path);
     }
-    void await_suspend(std::coroutine_handle<> waiter) { placement.waiting_.push_back(waiter); }
-    void await_resume() const noexcept {}
+    ~JournalFile() { ::close(fd_); }
+    JournalFile(const JournalFile&) = delete;
+    JournalFile& operator=(const JournalFile&) = delete;
+
+    void append(const QString& name, const QString& path)
+    {
+        Json line = Json::object();
+        line["name"] = toStd(name);
+        line["path"] = toStd(path);
+        QByteArray bytes = dumpCompact(line, QStringLiteral("Invalid UTF-8 in a file name."));
+        bytes.append('\n');
+        const char* p = bytes.constData();
+        qint64 left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd_, p, size_t(left));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                fileops::fail("cannot write placement journal", errno, path_);
+            }
+            p += n;
+            left -= n;
+        }
+    }
+
+private:
+    QString path_;
+    int fd_;
 };
 
-void Placement::endTurn()
-{
-    if (waiting_.empty()) {
-        busy_ = false;
-        return;
-    }
-    // The turn passes straight to the next placement; busy_ stays set.
-    auto next = waiting_.front();
-    waiting_.pop_front();
-    next.resume();
-}
+} // namespace
 
-QCoro::Task<PlacedEntries> Placement::place(QString staging, std::optional<QString> target)
-{
-    if (!target)
-        co_return PlacedEntries();
-    co_await Turn{*this};
-    struct EndTurn {
-        Placement* self;
-        ~EndTurn() { self->endTurn(); }
-    } endTurn{this};
-    PlacedEntries placed = co_await placeInto(staging, *target);
-    co_return placed;
-}
-
-QCoro::Task<PlacedEntries> Placement::placeInto(QString staging, QString target)
-{
-    auto work = [staging, target] { return placeIntoBlocking(staging, target); };
-    PlacedEntries placed = co_await runOffLoop(std::move(work));
-    co_return placed;
-}
-
-PlacedEntries Placement::placeIntoBlocking(const QString& staging, const QString& target)
+PlacedEntries Placement::placeInto(const QString& staging, const QString& target, const QString& journal)
 {
     try {
         fileops::makeDirectories(target);
@@ -111,32 +111,40 @@ PlacedEntries Placement::placeIntoBlocking(const QString& staging, const QString
         return {};
     }
     PlacedEntries placed;
-    for (const QString& entry : fileops::listEntries(staging)) {
-        const QString entity = staging + u'/' + entry;
+    if (fileops::entryType(staging) != fileops::EntryType::directory)
+        return placed;
+    const QStringList entries = fileops::listEntries(staging);
+    std::optional<JournalFile> log;
+    if (!journal.isEmpty())
+        log.emplace(journal);
+    for (const QString& name : entries) {
+        const QString entity = staging + u'/' + name;
+        QString path;
         try {
-            placed.insert(lastSegment(entity), placeEntry(entity, target));
+            const bool isFolder = fileops::entryType(entity) == fileops::EntryType::directory;
+            // The rename refuses to replace a name taken since freeName looked: look again.
+            for (int attempt = 0;; ++attempt) {
+                path = freeName(target, name, isFolder);
+                try {
+                    move(entity, path);
+                    break;
+                } catch (const std::filesystem::filesystem_error& error) {
+                    if (error.code() != std::errc::file_exists || attempt >= 100)
+                        throw;
+                }
+            }
         } catch (const std::filesystem::filesystem_error&) {
             // Stays in the staging folder, which the receive keeps under the received folder.
+            continue;
         }
+        placed.insert(name, path);
+        // A journal that cannot be written fails the placement: what it holds must be the truth.
+        if (log)
+            log->append(name, path);
     }
+    if (!placed.isEmpty())
+        fileops::syncDirectory(target);
     return placed;
-}
-
-QString Placement::placeEntry(const QString& entity, const QString& target)
-{
-    const QString name = lastSegment(entity);
-    const bool isFolder = fileops::entryType(entity) == fileops::EntryType::directory;
-    // The rename refuses to replace a name taken since freeName looked, so try the next one.
-    for (int attempt = 0;; ++attempt) {
-        const QString path = freeName(target, name, isFolder);
-        try {
-            move(entity, path);
-            return path;
-        } catch (const std::filesystem::filesystem_error& error) {
-            if (error.code() != std::errc::file_exists || attempt >= 16)
-                throw;
-        }
-    }
 }
 
 QString Placement::freeName(const QString& folderPath, const QString& name, bool isFolder)

@@ -1,7 +1,6 @@
 #include "net/placement.h"
 
 #include "net/file_ops.h"
-#include "testing/async.h"
 #include "testing/files.h"
 
 #include <QDir>
@@ -17,7 +16,6 @@ namespace tandelo {
 namespace {
 
 using testing::readFile;
-using testing::runTask;
 using testing::writeFile;
 
 dev_t deviceOf(const QString& path)
@@ -45,11 +43,10 @@ protected:
 
 TEST_F(PlacementTest, RepeatedNamesCountUpAndNothingIsReplaced)
 {
-    Placement placement;
     const QStringList expected{u"a.txt"_qs, u"a (1).txt"_qs, u"a (2).txt"_qs};
     for (int i = 0; i < 3; ++i) {
         const QString staging = stage(QStringLiteral("a.txt"), QByteArray::number(i));
-        const PlacedEntries placed = runTask(placement.place(staging, save));
+        const PlacedEntries placed = Placement::placeInto(staging, save);
         ASSERT_EQ(placed.size(), 1);
         EXPECT_EQ(placed.value(u"a.txt"_qs), save + u'/' + expected[i]);
         EXPECT_TRUE(QDir(staging).isEmpty());
@@ -85,7 +82,7 @@ TEST_F(PlacementTest, DanglingLinkCountsAsTaken)
     QDir().mkpath(save);
     ASSERT_EQ(::symlink("/nonexistent/target", QFile::encodeName(save + u"/a.txt"_qs).constData()), 0);
     const QString staging = stage(QStringLiteral("a.txt"), "data");
-    const PlacedEntries placed = runTask(Placement::placeInto(staging, save));
+    const PlacedEntries placed = Placement::placeInto(staging, save);
     EXPECT_EQ(placed.value(u"a.txt"_qs), save + u"/a (1).txt"_qs);
     EXPECT_EQ(fileops::entryType(save + u"/a.txt"_qs), fileops::EntryType::link);
 }
@@ -95,7 +92,7 @@ TEST_F(PlacementTest, FoldersMoveWholeAndEmptyFoldersToo)
     const QString staging = stage(QStringLiteral("Photos/2024/x.jpg"), "jpg");
     QDir().mkpath(staging + u"/Empty"_qs);
     writeFile(staging + u"/note.txt"_qs, "n");
-    const PlacedEntries placed = runTask(Placement::placeInto(staging, save));
+    const PlacedEntries placed = Placement::placeInto(staging, save);
     EXPECT_EQ(placed.size(), 3);
     EXPECT_EQ(placed.value(u"Photos"_qs), save + u"/Photos"_qs);
     EXPECT_EQ(readFile(save + u"/Photos/2024/x.jpg"_qs), "jpg");
@@ -114,7 +111,7 @@ TEST_F(PlacementTest, SaveFolderOnAnotherFileSystemIsCopiedAndStagedCopiesDelete
     QDir().mkpath(staging + u"/dir/empty"_qs);
     ASSERT_EQ(::chmod(QFile::encodeName(staging + u"/a.txt"_qs).constData(), 0640), 0);
 
-    const PlacedEntries placed = runTask(Placement::placeInto(staging, target));
+    const PlacedEntries placed = Placement::placeInto(staging, target);
     EXPECT_EQ(placed, (PlacedEntries{{u"a.txt"_qs, target + u"/a.txt"_qs}, {u"dir"_qs, target + u"/dir"_qs}}));
     EXPECT_EQ(readFile(target + u"/a.txt"_qs), "a");
     EXPECT_EQ(readFile(target + u"/dir/sub/b.bin"_qs), QByteArray(3 << 20, 'b'));
@@ -139,7 +136,7 @@ TEST_F(PlacementTest, FailedCopyLeavesNothingInTheSaveFolderAndKeepsTheEntryStag
     writeFile(deep + u"/last.txt"_qs, "last");
     const QString target = root.filePath(QString(200, u's') + u'/' + QString(200, u't') + u'/' + QString(200, u'u'));
 
-    const PlacedEntries placed = runTask(Placement::placeInto(staging, target));
+    const PlacedEntries placed = Placement::placeInto(staging, target);
     EXPECT_EQ(placed, (PlacedEntries{{u"ok.txt"_qs, target + u"/ok.txt"_qs}}));
     EXPECT_EQ(fileops::entryType(target + u"/deep"_qs), fileops::EntryType::missing);
     EXPECT_EQ(readFile(deep + u"/last.txt"_qs), "last");
@@ -155,7 +152,7 @@ TEST_F(PlacementTest, NameTakenBetweenTestAndMoveIsNotReplaced)
         fileops::renameNoReplace(from, to);
     });
     const QString staging = stage(QStringLiteral("a.txt"), "ours");
-    const PlacedEntries placed = runTask(Placement::placeInto(staging, save));
+    const PlacedEntries placed = Placement::placeInto(staging, save);
     EXPECT_EQ(placed.value(u"a.txt"_qs), save + u"/a (1).txt"_qs);
     EXPECT_EQ(readFile(save + u"/a.txt"_qs), "someone else");
     EXPECT_EQ(readFile(save + u"/a (1).txt"_qs), "ours");
@@ -165,33 +162,24 @@ TEST_F(PlacementTest, SaveFolderThatCannotBeCreatedPlacesNothing)
 {
     writeFile(root.filePath(QStringLiteral("plain")), "file");
     const QString staging = stage(QStringLiteral("a.txt"), "a");
-    Placement placement;
-    EXPECT_TRUE(runTask(placement.place(staging, root.filePath(QStringLiteral("plain/save")))).isEmpty());
-    EXPECT_TRUE(runTask(placement.place(staging, std::nullopt)).isEmpty());
+    EXPECT_TRUE(Placement::placeInto(staging, root.filePath(QStringLiteral("plain/save"))).isEmpty());
     EXPECT_EQ(readFile(staging + u"/a.txt"_qs), "a");
 }
 
-TEST_F(PlacementTest, ConcurrentPlacementsRunOneAfterAnother)
+TEST_F(PlacementTest, EveryMovedEntryIsJournaledAsSoonAsItIsInPlace)
 {
-    Placement placement;
-    std::vector<PlacedEntries> results(4);
-    int done = 0;
-    std::vector<QCoro::Task<void>> tasks;
-    for (int i = 0; i < 4; ++i) {
-        const QString staging = stage(QStringLiteral("same.txt"), QByteArray::number(i));
-        tasks.push_back([](Placement& p, QString s, QString t, PlacedEntries& out, int& n) -> QCoro::Task<void> {
-            out = co_await p.place(s, t);
-            ++n;
-        }(placement, staging, save, results[i], done));
-    }
-    ASSERT_TRUE(testing::waitUntil([&] { return done == 4; }));
-    QStringList paths;
-    for (const PlacedEntries& r : results)
-        paths.append(r.value(u"same.txt"_qs));
-    EXPECT_EQ(paths, (QStringList{save + u"/same.txt"_qs, save + u"/same (1).txt"_qs, save + u"/same (2).txt"_qs,
-                                  save + u"/same (3).txt"_qs}));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(readFile(paths[i]), QByteArray::number(i));
+    const QString staging = stage(QStringLiteral("a.txt"), "a");
+    writeFile(staging + u"/b/c.txt"_qs, "c");
+    const QString journal = root.filePath(QStringLiteral("journal"));
+    writeFile(journal, "{\"target\":null}\n");
+    const PlacedEntries placed = Placement::placeInto(staging, save, journal);
+    QStringList lines = QString::fromUtf8(readFile(journal)).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.takeFirst(), u"{\"target\":null}"_qs);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{u"{\"name\":\"a.txt\",\"path\":\"%1/a.txt\"}"_qs.arg(save),
+                                  u"{\"name\":\"b\",\"path\":\"%1/b\"}"_qs.arg(save)}));
+    EXPECT_EQ(placed.size(), 2);
 }
 
 } // namespace

@@ -69,70 +69,6 @@ std::optional<Journal> readJournal(const QString& path)
     return journal;
 }
 
-void appendLine(int fd, const Json& line)
-{
-    QByteArray bytes = engine_detail::dump(line);
-    bytes.append('\n');
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileSystemException(QStringLiteral("Cannot write placement journal"));
-        }
-        p += n;
-        left -= n;
-    }
-}
-
-// Places what is left in the staging folder, noting every entry in the journal once it is moved.
-PlacedEntries placeJournaled(const QString& staging, const QString& target, const QString& journal)
-{
-    PlacedEntries placed;
-    try {
-        fileops::makeDirectories(target);
-    } catch (const std::filesystem::filesystem_error&) {
-        return placed;
-    }
-    if (entryType(staging) != EntryType::directory)
-        return placed;
-    const int fd = ::open(journal.toUtf8().constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        throw FileSystemException(QStringLiteral("Cannot open placement journal"));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    for (const QString& name : fileops::listEntries(staging)) {
-        const QString entry = staging + QLatin1Char('/') + name;
-        try {
-            const bool folder = fileops::entryType(entry) == fileops::EntryType::directory;
-            QString path;
-            // Another program may take the free name before the move: look again.
-            for (int attempt = 0;; ++attempt) {
-                path = Placement::freeName(target, name, folder);
-                try {
-                    Placement::move(entry, path);
-                    break;
-                } catch (const std::filesystem::filesystem_error& e) {
-                    if (e.code() != std::errc::file_exists || attempt == 100)
-                        throw;
-                }
-            }
-            placed.insert(name, path);
-            Json line = Json::object();
-            line["name"] = toStd(name);
-            line["path"] = toStd(path);
-            appendLine(fd, line);
-        } catch (const std::filesystem::filesystem_error&) {
-            // The entry stays in the staging folder and ends up under the received folder.
-        }
-    }
-    return placed;
-}
-
 } // namespace
 
 QByteArray P3TransferEngine::checkpointJson(const QString& id, const DeviceDescriptor& sender,
@@ -203,7 +139,7 @@ QCoro::Task<QStringList> P3TransferEngine::placeAndLocate(const QString& id, con
             }
             PlacedEntries result = previous->placed;
             if (previous->target) {
-                const PlacedEntries now = placeJournaled(staging, *previous->target, journal);
+                const PlacedEntries now = Placement::placeInto(staging, *previous->target, journal);
                 for (auto it = now.begin(); it != now.end(); ++it)
                     result.insert(it.key(), it.value());
             }
@@ -213,6 +149,7 @@ QCoro::Task<QStringList> P3TransferEngine::placeAndLocate(const QString& id, con
                 } else {
                     makePath(QFileInfo(leftover).path());
                     fileops::renameNoReplace(staging, leftover);
+                    fileops::syncDirectory(QFileInfo(leftover).path());
                 }
             }
             return result;

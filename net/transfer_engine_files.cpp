@@ -1,5 +1,7 @@
 #include "net/transfer_engine_files.h"
 
+#include "net/file_ops.h"
+
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
@@ -54,6 +56,18 @@ struct Fd {
             ::close(fd);
     }
 };
+
+// The new name of a file is durable only once its folder is flushed too.
+void syncParent(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash > 0 ? path.left(slash) : QStringLiteral("/");
+    try {
+        fileops::syncDirectory(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw FileSystemException(QString::fromLocal8Bit(error.what()));
+    }
+}
 
 } // namespace
 
@@ -179,6 +193,7 @@ void writeFileAtomically(const QString& path, const QByteArray& data)
     }
     if (::rename(native(temporary).constData(), native(path).constData()) != 0)
         throw errnoFailure(QStringLiteral("Cannot rename"), temporary, errno);
+    syncParent(path);
 }
 
 void writeNewFileSynced(const QString& path, const QByteArray& data)
@@ -190,6 +205,7 @@ void writeNewFileSynced(const QString& path, const QByteArray& data)
     writeAll(file.fd, data.constData(), data.size(), path);
     if (::fsync(file.fd) != 0)
         throw errnoFailure(QStringLiteral("Cannot flush"), path, errno);
+    syncParent(path);
 }
 
 QByteArray readSmallFile(const QString& path, qint64 maxBytes)
