@@ -1,35 +1,51 @@
 #include "net/link_share.h"
 
 #include "net/errors.h"
+#include "net/logging.h"
 
-#include <QAbstractHttpServer>
 #include <QFile>
-#include <QHttpServerRequest>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <sys/sendfile.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tandelo {
 
 using namespace Qt::StringLiterals;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
 
 namespace {
 
 constexpr qint64 kStepBudget = 8 * 1024 * 1024; // bytes sent per event-loop turn and download
+constexpr qint64 kReadBuffer = 16 * 1024;       // input Qt may hold per connection
+// After a refusal: what is still read and thrown away, and for how long, before the close.
+constexpr qint64 kLingerBytes = 1024 * 1024;
+constexpr std::chrono::milliseconds kLingerTime{2000};
 
 QString makeToken()
 {
@@ -78,6 +94,41 @@ QByteArray head(const char* status, const QList<std::pair<QByteArray, QByteArray
     return out;
 }
 
+// The path of a request target, still percent-encoded, without the query: origin form
+// ("/a/b?q") or absolute form ("http://host/a/b"). None for anything else.
+std::optional<QString> requestPath(std::string_view target)
+{
+    const QByteArray bytes(target.data(), qsizetype(target.size()));
+    if (bytes.startsWith('/')) {
+        const qsizetype end = bytes.indexOf('?');
+        return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+    }
+    const QUrl url = QUrl::fromEncoded(bytes, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != u"http"_s || url.host().isEmpty())
+        return std::nullopt;
+    return QString::fromLatin1(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
+struct OpenFile {
+    int fd;
+    qint64 length;
+};
+
+// Opens a shared file for sending as the copy code does: never through a link at its path, and
+// never blocking on a FIFO or device put there after the share started; only a regular file.
+std::optional<OpenFile> openShared(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return OpenFile{fd, qint64(info.st_size)};
+}
+
 void ignoreSigpipe()
 {
     // sendfile cannot be told MSG_NOSIGNAL: a browser that goes away mid-download must not
@@ -92,63 +143,277 @@ void ignoreSigpipe()
 
 } // namespace
 
-// Streams one file body from its descriptor to the socket with sendfile, only while the socket
-// takes more, then hands the connection back to the HTTP server for its next request.
-class LinkSharePump final : public QObject {
+// One client connection: reads one bounded request head at a time, answers it, and only then
+// reads the next. Small answers go through the socket's own buffer; file bodies go from the file
+// to the socket with sendfile, only while the socket takes more.
+class LinkShareConnection final : public QObject {
 public:
-    LinkSharePump(LinkShare* share, QTcpSocket* socket, int file, qint64 length, bool close)
-        : QObject(share), share_(share), socket_(socket), file_(file), remaining_(length), close_(close)
+    LinkShareConnection(LinkShare* share, QTcpSocket* socket) : QObject(share), share_(share), socket_(socket)
     {
+        socket_->setParent(this);
+        // Qt stops reading from the kernel once this much waits unread: a client that sends
+        // more than we take is held back by TCP, not by our memory.
+        socket_->setReadBufferSize(kReadBuffer);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { close(); });
+        connect(socket_, &QTcpSocket::readyRead, this, [this] { readable(); });
+        connect(socket_, &QTcpSocket::bytesWritten, this, [this] { written(); });
+        connect(socket_, &QTcpSocket::disconnected, this, [this] { close(); });
+        connect(socket_, &QTcpSocket::errorOccurred, this, [this] { close(); });
     }
 
-    ~LinkSharePump() override { release(); }
+    ~LinkShareConnection() override { release(); }
 
-    void begin()
+    void begin() { awaitHead(); }
+
+    bool waitingForHead() const { return state_ == State::head; }
+    bool streaming() const { return state_ == State::streaming; }
+
+    // Cuts the connection at once (a cut download included: its length was promised) and
+    // leaves the share.
+    void close()
     {
+        if (state_ == State::closed)
+            return;
+        state_ = State::closed;
+        release();
+        timer_.stop();
+        disconnect(socket_, nullptr, this, nullptr);
+        socket_->abort();
+        if (share_)
+            share_->forget(this);
+        deleteLater();
+    }
+
+private:
+    enum class State { head, answering, streaming, lingering, closed };
+    using Parser = http::request_parser<http::empty_body>;
+
+    void awaitHead()
+    {
+        state_ = State::head;
+        parser_.emplace();
+        headRead_ = 0;
+        parser_->header_limit(std::uint32_t(share_->limits_.headBytes));
+        parser_->eager(false);
+        // A body is refused, never read, whatever its size (an empty limit would refuse every length).
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+        timer_.start(share_->limits_.headTimeout);
+        readHead();
+    }
+
+    void readable()
+    {
+        if (state_ == State::head)
+            readHead();
+        else if (state_ == State::lingering)
+            drain();
+        // Otherwise the input waits until the answer is out.
+    }
+
+    void readHead()
+    {
+        const qsizetype limit = share_->limits_.headBytes;
+        while (state_ == State::head) {
+            if (headRead_ + buffer_.size() <= limit && socket_->bytesAvailable() > 0)
+                buffer_ += socket_->read(limit + 1 - headRead_ - buffer_.size());
+            if (buffer_.isEmpty())
+                return;
+            beast::error_code error;
+            const std::size_t used = parser_->put(boost::asio::buffer(buffer_.constData(), buffer_.size()), error);
+            buffer_.remove(0, qsizetype(used));
+            // The parser takes the request line on its own and bounds it and the fields each;
+            // the bound is for both together.
+            headRead_ += qint64(used);
+            if (error == http::error::need_more) {
+                if (headRead_ + buffer_.size() > limit) {
+                    refuse("431 Request Header Fields Too Large");
+                    return;
+                }
+                if (socket_->bytesAvailable() > 0)
+                    continue;
+                return;
+            }
+            if (error == http::error::header_limit || headRead_ > limit) {
+                refuse("431 Request Header Fields Too Large");
+                return;
+            }
+            if (error || !parser_->is_header_done()) {
+                refuse("400 Bad Request");
+                return;
+            }
+            serve();
+        }
+    }
+
+    void serve()
+    {
+        const auto& request = parser_->get();
+        const bool get = request.method() == http::verb::get;
+        const bool headOnly = request.method() == http::verb::head;
+        // A body is never read: the connection is closed after the answer instead.
+        if (parser_->chunked() || parser_->content_length().value_or(0) > 0) {
+            refuse(get || headOnly ? "413 Content Too Large" : "404 Not Found");
+            return;
+        }
+        const bool close = !parser_->keep_alive();
+        if (!get && !headOnly) {
+            notFound(close);
+            return;
+        }
+        const std::optional<QString> path =
+            requestPath(std::string_view(request.target().data(), request.target().size()));
+        if (!path) {
+            notFound(close);
+            return;
+        }
+        // Split the still-encoded path first, so an encoded "/" stays inside its segment.
+        const QStringList segments = path->split(u'/');
+        if (segments.size() != 3 || !segments.front().isEmpty()) {
+            notFound(close);
+            return;
+        }
+        const QString first = QUrl::fromPercentEncoding(segments[1].toLatin1());
+        const QString second = QUrl::fromPercentEncoding(segments[2].toLatin1());
+        if (!sameToken(first, share_->token_)) {
+            notFound(close);
+            return;
+        }
+        if (second.isEmpty()) {
+            const QByteArray& page = share_->indexPage_;
+            QByteArray out = head("200 OK",
+                                  {{"content-type", "text/html; charset=utf-8"},
+                                   {"content-security-policy", "default-src 'none'; style-src 'unsafe-inline'"}},
+                                  page.size(), close);
+            if (get)
+                out += page;
+            answer(out, close);
+            return;
+        }
+        const auto number = wholeNumber(second);
+        if (!number || *number >= share_->files_.size()) {
+            notFound(close);
+            return;
+        }
+        const LinkShare::File& file = share_->files_.at(int(*number));
+        const std::optional<OpenFile> opened = openShared(file.path);
+        if (!opened) {
+            notFound(close);
+            return;
+        }
+        const QByteArray out = head("200 OK",
+                                    {{"content-type", "application/octet-stream"},
+                                     {"content-disposition", LinkShare::contentDisposition(file.relativePath)}},
+                                    opened->length, close);
+        if (!get || opened->length == 0) {
+            ::close(opened->fd);
+            answer(out, close);
+            return;
+        }
+        stream(out, opened->fd, opened->length, close);
+    }
+
+    void notFound(bool close) { answer(head("404 Not Found", {}, 0, close), close); }
+
+    // Answers with `status` and closes without reading what the client still sends.
+    void refuse(const char* status)
+    {
+        refused_ = true;
+        answer(head(status, {}, 0, true), true);
+    }
+
+    void answer(const QByteArray& bytes, bool close)
+    {
+        state_ = State::answering;
+        close_ = close;
+        timer_.start(share_->limits_.stallTimeout);
+        socket_->write(bytes);
+    }
+
+    void written()
+    {
+        if (state_ == State::streaming) {
+            step();
+            return;
+        }
+        if (state_ != State::answering)
+            return;
+        timer_.start(share_->limits_.stallTimeout);
+        if (socket_->bytesToWrite() == 0)
+            answered();
+    }
+
+    // The whole answer is out.
+    void answered()
+    {
+        if (refused_) {
+            linger();
+            return;
+        }
+        if (close_) {
+            state_ = State::lingering; // reads nothing more; `disconnected` ends it
+            timer_.start(kLingerTime);
+            socket_->disconnectFromHost();
+            return;
+        }
+        awaitHead();
+    }
+
+    // Closing with unread input makes the kernel send a reset, which can destroy the answer
+    // before the client has read it: end our side, then discard what still comes for a while.
+    void linger()
+    {
+        state_ = State::lingering;
+        buffer_.clear();
+        ::shutdown(int(socket_->socketDescriptor()), SHUT_WR);
+        timer_.start(kLingerTime);
+        drain();
+    }
+
+    void drain()
+    {
+        char scrap[16 * 1024];
+        while (socket_->bytesAvailable() > 0) {
+            const qint64 n = socket_->read(scrap, sizeof scrap);
+            if (n <= 0)
+                break;
+            discarded_ += n;
+            if (discarded_ > kLingerBytes) {
+                close();
+                return;
+            }
+        }
+    }
+
+    void stream(const QByteArray& headBytes, int fd, qint64 length, bool close)
+    {
+        state_ = State::streaming;
+        close_ = close;
+        file_ = fd;
+        offset_ = 0;
+        remaining_ = length;
         sock_ = fcntl(int(socket_->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
         if (sock_ < 0) {
-            finish(false);
+            this->close();
             return;
         }
         // A notifier on a duplicate descriptor does not collide with the socket's own one.
         notifier_ = new QSocketNotifier(sock_, QSocketNotifier::Write, this);
         notifier_->setEnabled(false);
         connect(notifier_, &QSocketNotifier::activated, this, [this] { step(); });
-        connect(socket_, &QTcpSocket::bytesWritten, this, [this] { step(); });
-        connect(socket_, &QTcpSocket::disconnected, this, [this] { finish(false); });
-        connect(socket_, &QObject::destroyed, this, [this] { finish(false); });
-        step();
+        timer_.start(share_->limits_.stallTimeout);
+        // The head goes through the socket's own buffer; the body follows once it is out.
+        socket_->write(headBytes);
     }
 
-    // Ends the download; a cut one aborts the connection, since its length was promised.
-    void finish(bool complete)
-    {
-        if (done_)
-            return;
-        done_ = true;
-        release();
-        if (share_)
-            share_->pumps_.remove(socket_.data());
-        if (socket_) {
-            disconnect(socket_, nullptr, this, nullptr);
-            if (!complete)
-                socket_->abort();
-            else if (close_)
-                socket_->disconnectFromHost();
-        }
-        deleteLater();
-    }
-
-private:
     void step()
     {
-        if (done_)
+        if (state_ != State::streaming)
             return;
-        if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) {
-            finish(false);
+        if (socket_->state() != QAbstractSocket::ConnectedState) {
+            close();
             return;
         }
-        // Headers written through the socket's own buffer go first.
         if (socket_->bytesToWrite() > 0) {
             notifier_->setEnabled(false);
             return;
@@ -160,6 +425,7 @@ private:
             if (sent > 0) {
                 remaining_ -= sent;
                 budget -= sent;
+                timer_.start(share_->limits_.stallTimeout);
                 continue;
             }
             if (sent < 0 && errno == EINTR)
@@ -168,15 +434,20 @@ private:
                 notifier_->setEnabled(true);
                 return;
             }
-            // 0: the file got shorter than announced; anything else: a read or socket error.
-            finish(false);
+            // 0: the file got shorter than announced; otherwise a read or a socket error.
+            if (sent == 0)
+                qCWarning(lcNet) << "link share: a file got shorter while it was sent; the download is cut";
+            else if (errno != EPIPE && errno != ECONNRESET)
+                qCWarning(lcNet) << "link share: a download failed:" << std::strerror(errno);
+            close();
             return;
         }
-        if (remaining_ == 0) {
-            finish(true);
+        if (remaining_ > 0) {
+            notifier_->setEnabled(true); // budget used up: go on after other work had its turn
             return;
         }
-        notifier_->setEnabled(true); // budget used up: go on after other work had its turn
+        release();
+        answered();
     }
 
     void release()
@@ -197,113 +468,24 @@ private:
     }
 
     QPointer<LinkShare> share_;
-    QPointer<QTcpSocket> socket_;
-    int file_;
+    QTcpSocket* socket_;
+    QTimer timer_;
+    State state_ = State::head;
+    std::optional<Parser> parser_;
+    QByteArray buffer_;   // unparsed input, at most the head limit plus one byte
+    qint64 headRead_ = 0; // bytes of the current head the parser has taken
+    bool close_ = false;
+    bool refused_ = false;
+    qint64 discarded_ = 0;
+    int file_ = -1;
     int sock_ = -1;
     off_t offset_ = 0;
-    qint64 remaining_;
-    bool close_;
-    bool done_ = false;
+    qint64 remaining_ = 0;
     QSocketNotifier* notifier_ = nullptr;
 };
 
-class LinkShareHttp final : public QAbstractHttpServer {
-public:
-    explicit LinkShareHttp(LinkShare* share) : QAbstractHttpServer(share), share_(share) {}
-
-protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override
-    {
-        serve(request, socket);
-        return true;
-    }
-
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override { serve(request, socket); }
-
-private:
-    void serve(const QHttpServerRequest& request, QTcpSocket* socket)
-    {
-        if (share_->pumps_.value(socket)) {
-            // A request that arrives while this connection still streams a body would
-            // interleave two answers; browsers do not pipeline, so cut it.
-            socket->abort();
-            return;
-        }
-        const bool close = request.value("connection").toLower().contains("close");
-        const auto method = request.method();
-        if (method != QHttpServerRequest::Method::Get && method != QHttpServerRequest::Method::Head) {
-            notFound(socket, close);
-            return;
-        }
-        const bool withBody = method == QHttpServerRequest::Method::Get;
-
-        // Split the still-encoded path first, so an encoded "/" stays inside its segment.
-        const QString path = QString::fromLatin1(request.url().path(QUrl::FullyEncoded).toLatin1());
-        QStringList segments = path.split(u'/');
-        if (segments.size() != 3 || !segments.front().isEmpty()) {
-            notFound(socket, close);
-            return;
-        }
-        const QString first = QUrl::fromPercentEncoding(segments[1].toLatin1());
-        const QString second = QUrl::fromPercentEncoding(segments[2].toLatin1());
-        if (!sameToken(first, share_->token_)) {
-            notFound(socket, close);
-            return;
-        }
-        if (second.isEmpty()) {
-            const QByteArray& page = share_->indexPage_;
-            QByteArray out = head("200 OK",
-                                  {{"content-type", "text/html; charset=utf-8"},
-                                   {"content-security-policy", "default-src 'none'; style-src 'unsafe-inline'"}},
-                                  page.size(), close);
-            if (withBody)
-                out += page;
-            send(socket, out, close);
-            return;
-        }
-        const auto number = wholeNumber(second);
-        if (!number || *number >= share_->files_.size()) {
-            notFound(socket, close);
-            return;
-        }
-        const LinkShare::File& file = share_->files_.at(int(*number));
-        const int fd = ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_CLOEXEC);
-        struct stat info {};
-        if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            if (fd >= 0)
-                ::close(fd);
-            notFound(socket, close);
-            return;
-        }
-        socket->write(head("200 OK",
-                           {{"content-type", "application/octet-stream"},
-                            {"content-disposition", LinkShare::contentDisposition(file.relativePath)}},
-                           info.st_size, close));
-        if (!withBody || info.st_size == 0) {
-            ::close(fd);
-            if (close)
-                socket->disconnectFromHost();
-            return;
-        }
-        auto* pump = new LinkSharePump(share_, socket, fd, info.st_size, close);
-        share_->pumps_.insert(socket, pump);
-        pump->begin();
-    }
-
-    static void send(QTcpSocket* socket, const QByteArray& bytes, bool close)
-    {
-        socket->write(bytes);
-        if (close)
-            socket->disconnectFromHost();
-    }
-
-    static void notFound(QTcpSocket* socket, bool close) { send(socket, head("404 Not Found", {}, 0, close), close); }
-
-    LinkShare* share_;
-};
-
-LinkShare::LinkShare(QList<File> files, QString token)
-    : files_(std::move(files)), token_(std::move(token)), indexPage_(indexPage(token_, files_))
+LinkShare::LinkShare(QList<File> files, QString token, Limits limits)
+    : files_(std::move(files)), token_(std::move(token)), indexPage_(indexPage(token_, files_)), limits_(limits)
 {
 }
 
@@ -312,16 +494,20 @@ LinkShare::~LinkShare()
     stopNow();
 }
 
-QCoro::Task<std::unique_ptr<LinkShare>> LinkShare::start(QList<File> files)
+QCoro::Task<std::unique_ptr<LinkShare>> LinkShare::start(QList<File> files, Limits limits)
 {
     ignoreSigpipe();
-    std::unique_ptr<LinkShare> share(new LinkShare(std::move(files), makeToken()));
-    share->http_ = new LinkShareHttp(share.get());
-    share->listener_ = new QTcpServer(share->http_);
+    std::unique_ptr<LinkShare> share(new LinkShare(std::move(files), makeToken(), limits));
+    share->listener_ = new QTcpServer(share.get());
     if (!share->listener_->listen(QHostAddress::AnyIPv4, 0))
         throw SocketException(share->listener_->errorString(), share->listener_->serverError());
     share->port_ = share->listener_->serverPort();
-    share->http_->bind(share->listener_);
+    LinkShare* raw = share.get();
+    connect(share->listener_, &QTcpServer::newConnection, raw, [raw] { raw->accept(); });
+    // Errors of the listening socket leave it listening.
+    connect(share->listener_, &QTcpServer::acceptError, raw, [raw](QAbstractSocket::SocketError) {
+        qCWarning(lcNet) << "link share: accepting a connection failed:" << raw->listener_->errorString();
+    });
     co_return share;
 }
 
@@ -340,25 +526,48 @@ QCoro::Task<void> LinkShare::stop()
     co_return;
 }
 
+qsizetype LinkShare::downloadCount() const
+{
+    return std::count_if(connections_.begin(), connections_.end(),
+                         [](const LinkShareConnection* c) { return c->streaming(); });
+}
+
+void LinkShare::accept()
+{
+    while (listener_ && listener_->hasPendingConnections()) {
+        QTcpSocket* socket = listener_->nextPendingConnection();
+        if (connections_.size() >= limits_.connections) {
+            // Make room by dropping the oldest connection that has not yet sent its request.
+            const auto idle = std::find_if(connections_.begin(), connections_.end(),
+                                           [](const LinkShareConnection* c) { return c->waitingForHead(); });
+            if (idle == connections_.end()) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            (*idle)->close();
+        }
+        auto* connection = new LinkShareConnection(this, socket);
+        connections_.append(connection);
+        connection->begin();
+    }
+}
+
+void LinkShare::forget(LinkShareConnection* connection)
+{
+    connections_.removeOne(connection);
+}
+
 void LinkShare::stopNow()
 {
-    const auto pumps = pumps_.values();
-    for (const auto& pump : pumps)
-        if (pump)
-            pump->finish(false);
-    pumps_.clear();
     if (listener_) {
         listener_->close();
-        const auto sockets = listener_->findChildren<QTcpSocket*>();
-        for (QTcpSocket* socket : sockets)
-            socket->abort();
-        listener_ = nullptr;
+        delete std::exchange(listener_, nullptr);
     }
-    if (http_) {
-        http_->setParent(nullptr);
-        http_->deleteLater();
-        http_ = nullptr;
-    }
+    const auto open = connections_;
+    for (LinkShareConnection* connection : open)
+        connection->close();
+    connections_.clear();
 }
 
 QString LinkShare::escapeHtml(const QString& text)

@@ -14,7 +14,17 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <random>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tandelo {
 namespace {
@@ -141,9 +151,9 @@ protected:
         return path;
     }
 
-    void startShare(QList<LinkShare::File> files)
+    void startShare(QList<LinkShare::File> files, LinkShare::Limits limits = {})
     {
-        share = runTask(LinkShare::start(std::move(files)));
+        share = runTask(LinkShare::start(std::move(files), limits));
         base = QStringLiteral("http://127.0.0.1:%1/").arg(share->port());
     }
 
@@ -344,8 +354,12 @@ TEST_F(LinkShareTest, BrowserGoingAwayMidDownloadLeavesTheServerServing)
         QProcess process;
         process.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "4M", "-o", bodyFile(), url("0")});
         ASSERT_TRUE(waitUntil([&] { return QFileInfo(bodyFile()).size() > 0; }));
+        ASSERT_EQ(share->downloadCount(), 1);
         process.kill();
         ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }));
+        // The cut download's connection is gone from the share, not only its socket.
+        EXPECT_TRUE(waitUntil([&] { return share->connectionCount() == 0; })) << share->connectionCount();
+        EXPECT_EQ(share->downloadCount(), 0);
         QFile::remove(bodyFile());
     }
     const Curl whole = curl({url("0")}, bodyFile());
@@ -369,6 +383,346 @@ TEST_F(LinkShareTest, StopCutsDownloadsAndFreesThePort)
     QTcpServer again;
     EXPECT_TRUE(again.listen(QHostAddress::AnyIPv4, port)) << again.errorString().toStdString();
     share.reset();
+}
+
+// A raw socket that sends `request` and gives all it got until the server closed, or what it got
+// within `timeout`.
+QByteArray rawExchange(quint16 port, const QByteArray& request,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    socket.write(request);
+    QByteArray answer;
+    waitUntil(
+        [&] {
+            answer += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        timeout);
+    return answer + socket.readAll();
+}
+
+TEST_F(LinkShareTest, RequestHeadsAndBodiesAreBounded)
+{
+    startShare({{file("a.txt", "a"), "a.txt"}});
+    const QByteArray t = share->token().toLatin1();
+    const QByteArray filler = "x-filler: " + QByteArray(100, 'f') + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray request;
+        int status;
+    } cases[] = {
+        {"a head of 9 KiB", "GET /" + t + "/ HTTP/1.1\r\nhost: x\r\n" + filler.repeated(90) + "\r\n", 431},
+        {"a request line of 9 KiB", "GET /" + t + "/" + QByteArray(9000, 'a') + " HTTP/1.1\r\nhost: x\r\n\r\n", 431},
+        {"GET announcing a body", "GET /" + t + "/0 HTTP/1.1\r\nhost: x\r\ncontent-length: 10\r\n\r\n", 413},
+        {"HEAD with a chunked body", "HEAD /" + t + "/ HTTP/1.1\r\nhost: x\r\ntransfer-encoding: chunked\r\n\r\n", 413},
+        {"POST with a body", "POST /" + t + "/ HTTP/1.1\r\nhost: x\r\ncontent-length: 1000000\r\n\r\n", 404},
+        {"not HTTP", "HELLO\r\n\r\n", 400},
+        {"two lengths", "GET /" + t + "/0 HTTP/1.1\r\ncontent-length: 1\r\ncontent-length: 2\r\n\r\n", 400},
+    };
+    for (const auto& c : cases) {
+        // The server closes by itself: no "connection: close" is asked for.
+        const QByteArray answer = rawExchange(share->port(), c.request);
+        EXPECT_EQ(statusOf(answer), c.status) << c.what << ": " << answer.left(200).toStdString();
+        expectSecurityHeaders(answer);
+        EXPECT_EQ(header(answer, "connection"), "close") << c.what;
+    }
+    // Just under the limit is still served.
+    const QByteArray fits =
+        "GET /" + t + "/0 HTTP/1.1\r\nhost: x\r\n" + filler.repeated(70) + "connection: close\r\n\r\n";
+    ASSERT_LT(fits.size(), LinkShare::Limits{}.headBytes);
+    const QByteArray served = rawExchange(share->port(), fits);
+    EXPECT_EQ(statusOf(served), 200);
+    EXPECT_TRUE(served.endsWith("\r\n\r\na"));
+
+    // Requests sent back to back on one connection are answered one after the other, in order.
+    const QByteArray pipelined = "GET /" + t + "/0 HTTP/1.1\r\nhost: x\r\n\r\nHEAD /" + t
+                                 + "/0 HTTP/1.1\r\nhost: x\r\n\r\nGET /" + t
+                                 + "/9 HTTP/1.1\r\nhost: x\r\nconnection: close\r\n\r\n";
+    const QByteArray three = rawExchange(share->port(), pipelined);
+    const QList<QByteArray> statusLines = [&] {
+        QList<QByteArray> lines;
+        for (qsizetype at = three.indexOf("HTTP/1.1 "); at >= 0; at = three.indexOf("HTTP/1.1 ", at + 1))
+            lines.append(three.mid(at, three.indexOf("\r\n", at) - at));
+        return lines;
+    }();
+    EXPECT_EQ(statusLines, (QList<QByteArray>{"HTTP/1.1 200 OK", "HTTP/1.1 200 OK", "HTTP/1.1 404 Not Found"}))
+        << three.toStdString();
+}
+
+TEST_F(LinkShareTest, ARefusalReachesAClientThatGoesOnSendingItsBody)
+{
+    startShare({{file("a.txt", "a"), "a.txt"}});
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, share->port());
+    ASSERT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    socket.write("POST /" + share->token().toLatin1() + "/ HTTP/1.1\r\nhost: x\r\ncontent-length: 268435456\r\n\r\n");
+    const QByteArray chunk(64 * 1024, 'b');
+    QByteArray answer;
+    qint64 sent = 0;
+    // Keep the body coming as fast as the server lets it; the answer must still arrive whole.
+    waitUntil(
+        [&] {
+            if (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 1 << 20
+                && sent < (256 << 20)) {
+                socket.write(chunk);
+                sent += chunk.size();
+            }
+            answer += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        std::chrono::seconds(15));
+    answer += socket.readAll();
+    EXPECT_EQ(statusOf(answer), 404) << answer.toStdString();
+    EXPECT_TRUE(answer.endsWith("\r\n\r\n"));
+    EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(waitUntil([&] { return share->connectionCount() == 0; }));
+}
+
+TEST_F(LinkShareTest, SilentConnectionsTimeOutAndTheOldestMakesRoom)
+{
+    LinkShare::Limits limits;
+    limits.connections = 4;
+    limits.headTimeout = std::chrono::milliseconds(600);
+    startShare({{file("a.txt", "a"), "a.txt"}}, limits);
+
+    // Half a request, then nothing: the connection is closed once its head is overdue.
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, share->port());
+    ASSERT_TRUE(waitUntil([&] { return silent.state() == QAbstractSocket::ConnectedState; }));
+    silent.write("GET /" + share->token().toLatin1());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(
+        waitUntil([&] { return silent.state() == QAbstractSocket::UnconnectedState; }, std::chrono::seconds(5)));
+    EXPECT_GE(clock.elapsed(), 500);
+
+    // With every slot held by half-sent requests, a newcomer is still served.
+    limits.headTimeout = std::chrono::seconds(60);
+    runTask(share->stop());
+    startShare({{file("a.txt", "a"), "a.txt"}}, limits);
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    for (int i = 0; i < limits.connections; ++i) {
+        auto& s = holders.emplace_back(std::make_unique<QTcpSocket>());
+        s->connectToHost(QHostAddress::LocalHost, share->port());
+        ASSERT_TRUE(waitUntil([&] { return s->state() == QAbstractSocket::ConnectedState; }));
+        s->write("GET /");
+    }
+    ASSERT_TRUE(waitUntil([&] { return share->connectionCount() == limits.connections; }));
+    const QByteArray answer = rawExchange(share->port(), "GET /" + share->token().toLatin1()
+                                                             + "/0 HTTP/1.1\r\nhost: x\r\nconnection: close\r\n\r\n");
+    EXPECT_EQ(statusOf(answer), 200) << answer.toStdString();
+    EXPECT_EQ(holders.front()->state(), QAbstractSocket::UnconnectedState); // the oldest made room
+    EXPECT_LE(share->connectionCount(), limits.connections);
+}
+
+TEST_F(LinkShareTest, APathReplacedByAFifoALinkOrAFolderIsNotFound)
+{
+    const QString target = file("real.txt", "real");
+    const QString fifo = file("fifo", "x"), link = file("link", "x"), folder = file("folder", "x");
+    startShare({{fifo, "fifo"}, {link, "link"}, {folder, "folder"}});
+    // Replaced after the share started.
+    for (const QString& path : {fifo, link, folder})
+        ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (int n = 0; n < 3; ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        const Curl got = curl({url(QString::number(n))}, bodyFile(), std::chrono::seconds(10));
+        EXPECT_EQ(statusOf(got.headers), 404) << n;
+        EXPECT_TRUE(got.body.isEmpty()) << n;
+        EXPECT_LT(clock.elapsed(), 5000) << n; // nothing waited for a writer of the fifo
+    }
+    EXPECT_EQ(statusOf(curl({url("")}, bodyFile()).headers), 200);
+}
+
+// Strangers on raw sockets in a thread of their own, as the share would meet them on a network:
+// endless header lines, huge bodies, thousands of requests sent in part and never finished, and
+// downloads that are never read.
+class HostileClients {
+public:
+    HostileClients(quint16 port, QByteArray token) : port_(port), token_(std::move(token))
+    {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~HostileClients() { stop(); }
+
+    void stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    std::atomic<int> headersRefused{0}; // 431 seen by a client sending endless header lines
+    std::atomic<int> bodiesRefused{0};  // 413 or 404 seen by a client sending a huge body
+    std::atomic<int> halfSent{0};       // requests begun and never finished
+    std::atomic<int> slowReaders{0};
+
+private:
+    enum class Kind { headers, body, half, slow };
+    struct Client {
+        int fd;
+        Kind kind;
+        QByteArray out; // what is still to be sent first
+        QByteArray in;  // the start of the answer
+        qint64 sent = 0;
+    };
+
+    int connectOne()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port_);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            && errno != EINPROGRESS) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    void open(Kind kind)
+    {
+        const int fd = connectOne();
+        if (fd < 0)
+            return;
+        QByteArray out;
+        switch (kind) {
+        case Kind::headers:
+            out = "GET /" + token_ + "/ HTTP/1.1\r\nhost: x\r\n";
+            break;
+        case Kind::body:
+            out = "POST /" + token_ + "/ HTTP/1.1\r\nhost: x\r\ncontent-length: 268435456\r\n\r\n";
+            break;
+        case Kind::half:
+            out = "GET /" + token_.left(8);
+            ++halfSent;
+            break;
+        case Kind::slow:
+            out = "GET /" + token_ + "/0 HTTP/1.1\r\nhost: x\r\n\r\n";
+            ++slowReaders;
+            break;
+        }
+        clients_.push_back({fd, kind, out, {}});
+    }
+
+    void run()
+    {
+        for (int i = 0; i < 2; ++i) {
+            open(Kind::headers);
+            open(Kind::body);
+        }
+        for (int i = 0; i < 16; ++i)
+            open(Kind::slow);
+        const QByteArray line = "x-filler: " + QByteArray(1000, 'f') + "\r\n";
+        const QByteArray zeros(64 * 1024, '\0');
+        std::vector<pollfd> polls;
+        while (!stop_) {
+            if (halfSent < 3000)
+                for (int i = 0; i < 50; ++i)
+                    open(Kind::half);
+            polls.clear();
+            for (const Client& c : clients_) {
+                short events = POLLIN;
+                if (!c.out.isEmpty() || c.kind == Kind::headers || c.kind == Kind::body)
+                    events |= POLLOUT;
+                polls.push_back({c.fd, events, 0});
+            }
+            ::poll(polls.data(), polls.size(), 20);
+            std::vector<Kind> reopen;
+            for (size_t i = 0; i < clients_.size(); ++i) {
+                Client& c = clients_[i];
+                bool gone = false;
+                if (polls[i].revents & POLLOUT) {
+                    if (c.out.isEmpty())
+                        c.out = c.kind == Kind::headers ? line : zeros;
+                    const ssize_t n = ::send(c.fd, c.out.constData(), size_t(c.out.size()), MSG_NOSIGNAL);
+                    if (n > 0)
+                        c.out.remove(0, n);
+                    else if (n < 0 && errno != EAGAIN)
+                        gone = true;
+                }
+                if ((polls[i].revents & (POLLIN | POLLHUP | POLLERR)) && c.kind != Kind::slow) {
+                    char buffer[4096];
+                    const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+                    if (n > 0 && c.in.size() < 256)
+                        c.in.append(buffer, std::min<qsizetype>(n, 256));
+                    if (n == 0 || (n < 0 && errno != EAGAIN))
+                        gone = true;
+                }
+                if (gone) {
+                    if (c.kind == Kind::headers && statusOf(c.in) == 431)
+                        ++headersRefused;
+                    if (c.kind == Kind::body && (statusOf(c.in) == 404 || statusOf(c.in) == 413))
+                        ++bodiesRefused;
+                    ::close(c.fd);
+                    c.fd = -1;
+                    if (c.kind == Kind::headers || c.kind == Kind::body)
+                        reopen.push_back(c.kind);
+                }
+            }
+            std::erase_if(clients_, [](const Client& c) { return c.fd < 0; });
+            for (Kind kind : reopen)
+                open(kind);
+        }
+        for (const Client& c : clients_)
+            ::close(c.fd);
+        clients_.clear();
+    }
+
+    quint16 port_;
+    QByteArray token_;
+    std::atomic<bool> stop_{false};
+    std::vector<Client> clients_;
+    std::thread thread_;
+};
+
+TEST_F(LinkShareTest, HostileClientsLeaveMemoryFlatAndADownloadWhole)
+{
+    const QString path = dir.filePath("big.bin");
+    writeFile(path, 200 << 20, 11);
+    startShare({{path, "big.bin"}});
+    const qint64 before = residentKiB();
+    qint64 peak = before;
+    qint64 mostConnections = 0;
+
+    auto hostile = std::make_unique<HostileClients>(share->port(), share->token().toLatin1());
+    // Let the strangers get going first, then download beside them.
+    waitUntil([] { return false; }, std::chrono::seconds(2));
+    QProcess download;
+    download.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    download.start("curl", {"-s", "--noproxy", "*", "--limit-rate", "40M", "-o", bodyFile(), url("0")});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            peak = std::max(peak, residentKiB());
+            mostConnections = std::max<qint64>(mostConnections, share->connectionCount());
+            return download.state() == QProcess::NotRunning;
+        },
+        std::chrono::seconds(120)));
+    const int halfSent = hostile->halfSent, slow = hostile->slowReaders;
+    const int headersRefused = hostile->headersRefused, bodiesRefused = hostile->bodiesRefused;
+    hostile.reset();
+
+    EXPECT_EQ(download.exitCode(), 0);
+    EXPECT_EQ(sha256OfFile(bodyFile()), sha256OfFile(path));
+    EXPECT_LT(peak - before, 32 * 1024) << "resident memory grew by " << (peak - before) << " KiB";
+    std::printf("hostile clients: %d half-sent requests, %d slow readers, %d endless heads and %d huge bodies "
+                "refused; at most %lld connections; resident memory %lld KiB before, peak %lld KiB (+%lld KiB)\n",
+                halfSent, slow, headersRefused, bodiesRefused, mostConnections, before, peak, peak - before);
+    EXPECT_GE(halfSent, 1000);
+    EXPECT_GT(headersRefused, 0);
+    EXPECT_GT(bodiesRefused, 0);
+    EXPECT_LE(mostConnections, LinkShare::Limits{}.connections);
+    // Once the strangers have gone, so have their connections.
+    EXPECT_TRUE(waitUntil([&] { return share->connectionCount() == 0; }, std::chrono::seconds(5)))
+        << share->connectionCount();
 }
 
 } // namespace

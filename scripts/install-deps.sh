@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-l10n-tools qt6-translations-l10n
   qcoro-qt6-dev nlohmann-json3-dev libssl-dev libavahi-client-dev qtkeychain-qt6-dev
   libqrencode-dev libsmbclient-dev
+  # the link share's HTTP request parser (Boost.Beast, header only)
+  libboost-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   dbus dbus-x11 gnome-keyring libsecret-tools avahi-daemon avahi-utils iproute2 curl nginx-light
