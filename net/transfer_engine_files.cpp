@@ -16,7 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <limits>
+#include <mutex>
+#include <thread>
 #include <system_error>
 
 namespace tandelo::engine_files {
@@ -139,6 +143,102 @@ QString Sha256::hex() const
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
 }
 
+namespace {
+
+constexpr qint64 hashBlockBytes = 2 << 20;
+
+// Reads a file in order into two alternating blocks on a thread of its own while the caller hashes
+// the other block, so the hash never waits for the disk (nor the disk for the hash). Its own
+// thread rather than a pool job: a pool full of hashes waiting for their readers would stall.
+class BlockReader {
+public:
+    BlockReader(int fd, qint64 limit) : fd_(fd), remaining_(limit)
+    {
+        for (auto& block : blocks_)
+            block.reset(new char[hashBlockBytes]);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~BlockReader()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    BlockReader(const BlockReader&) = delete;
+    BlockReader& operator=(const BlockReader&) = delete;
+
+    // The next block and its length (0 at the end of the file or the limit, minus errno after a
+    // failed read); the block stays the caller's until the following call.
+    std::pair<const char*, qint64> next()
+    {
+        std::unique_lock lock(mutex_);
+        if (taken_ >= 0) {
+            filled_[taken_] = -1;
+            changed_.notify_all();
+        }
+        const int which = int(handed_ % 2);
+        changed_.wait(lock, [&] { return filled_[which] >= 0; });
+        if (error_)
+            return {nullptr, -qint64(error_)};
+        taken_ = which;
+        ++handed_;
+        return {blocks_[which].get(), filled_[which]};
+    }
+
+private:
+    void run()
+    {
+        for (qint64 block = 0;; ++block) {
+            const int which = int(block % 2);
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || filled_[which] < 0; });
+                if (stop_)
+                    return;
+            }
+            qint64 got = 0;
+            int error = 0;
+            const qint64 want = std::min(hashBlockBytes, remaining_);
+            while (got < want) {
+                const ssize_t n = ::read(fd_, blocks_[which].get() + got, size_t(want - got));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    error = errno;
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            remaining_ -= got;
+            {
+                std::lock_guard lock(mutex_);
+                error_ = error;
+                filled_[which] = got;
+            }
+            changed_.notify_all();
+            if (got == 0 || error)
+                return;
+        }
+    }
+
+    int fd_;
+    qint64 remaining_;
+    std::unique_ptr<char[]> blocks_[2];
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    qint64 filled_[2] = {-1, -1}; // bytes in a block ready for the caller, -1 while it is the reader's
+    int taken_ = -1;              // the block the caller holds
+    qint64 handed_ = 0;
+    int error_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
 Sha256 hashFileBlocking(const QString& path, qint64 limit, bool noFollow)
 {
     Fd file;
@@ -150,24 +250,40 @@ Sha256 hashFileBlocking(const QString& path, qint64 limit, bool noFollow)
         throw FileSystemException(QStringLiteral("Not a regular file: %1").arg(path));
     ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     Sha256 hash;
-    constexpr qint64 bufferSize = 1 << 20;
-    std::unique_ptr<char[]> buffer(new char[bufferSize]);
-    qint64 remaining = limit < 0 ? std::numeric_limits<qint64>::max() : limit;
-    while (remaining > 0) {
-        const ssize_t n = ::read(file.fd, buffer.get(), static_cast<size_t>(std::min(bufferSize, remaining)));
+    const qint64 wanted = limit < 0 ? std::numeric_limits<qint64>::max() : limit;
+    qint64 hashed = 0;
+    auto endedEarly = [&] {
+        if (limit >= 0 && hashed < limit)
+            throw FileSystemException(QStringLiteral("File ended early: %1").arg(path));
+    };
+    if (std::min<qint64>(wanted, st.st_size) > 2 * hashBlockBytes) {
+        BlockReader reader(file.fd, wanted);
+        for (;;) {
+            const auto [data, length] = reader.next();
+            if (length < 0)
+                throw errnoFailure(QStringLiteral("Cannot read"), path, int(-length));
+            if (length == 0)
+                break;
+            hash.update(data, length);
+            hashed += length;
+        }
+        endedEarly();
+        return hash;
+    }
+    std::unique_ptr<char[]> buffer(new char[hashBlockBytes]);
+    while (hashed < wanted) {
+        const ssize_t n = ::read(file.fd, buffer.get(), static_cast<size_t>(std::min(hashBlockBytes, wanted - hashed)));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             throw errnoFailure(QStringLiteral("Cannot read"), path, errno);
         }
-        if (n == 0) {
-            if (limit >= 0)
-                throw FileSystemException(QStringLiteral("File ended early: %1").arg(path));
+        if (n == 0)
             break;
-        }
         hash.update(buffer.get(), n);
-        remaining -= n;
+        hashed += n;
     }
+    endedEarly();
     return hash;
 }
 
@@ -177,6 +293,19 @@ QCoro::Task<Sha256> hashFile(QString path, qint64 limit, bool noFollow)
     QFuture<Sha256> future = QtConcurrent::run(ioPool(), std::move(work));
     Sha256 result = co_await future;
     co_return result;
+}
+
+QFuture<HashOutcome> startHash(QString path)
+{
+    return QtConcurrent::run(ioPool(), [path] {
+        HashOutcome outcome;
+        try {
+            outcome.digest.emplace(hashFileBlocking(path, -1, true));
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    });
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& data)

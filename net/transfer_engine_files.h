@@ -70,6 +70,13 @@ Sha256 hashFileBlocking(const QString& path, qint64 limit = -1, bool noFollow = 
 // The same off the event loop.
 QCoro::Task<Sha256> hashFile(QString path, qint64 limit = -1, bool noFollow = true);
 
+// A whole file's digest hashed on the I/O pool, or what failed; several can be under way at once.
+struct HashOutcome {
+    std::optional<Sha256> digest;
+    std::exception_ptr error;
+};
+QFuture<HashOutcome> startHash(QString path);
+
 // Writes `data` to "<path>.tmp", flushes it to the disk and renames it over `path`. Blocking.
 void writeFileAtomically(const QString& path, const QByteArray& data);
 

@@ -12,6 +12,7 @@
 #include <QCoro/QCoroFuture>
 
 #include <algorithm>
+#include <deque>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,6 +57,9 @@ Chunk readChunk(int fd, qint64 offset, qint64 length, char* into)
 
 constexpr qint64 readBlockBytes = 1 << 20;
 
+// Files of one send hashed at the same time: each hash is one core's work.
+constexpr qsizetype hashesAtOnce = 4;
+
 struct FdGuard {
     int fd = -1;
     ~FdGuard()
@@ -94,25 +98,51 @@ QCoro::Task<QList<TransferSession>> P3TransferEngine::sendToPeers(QList<Discover
     QList<FileEntry> entries;
     entries.reserve(files.size());
     qint64 total = 0;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!*alive || closed_)
-            throw StateError(QStringLiteral("Transfer engine is closed."));
-        const TransferSource& source = files.at(i);
-        if (entryType(source.path()) != EntryType::file)
-            throw ProtocolException(QStringLiteral("Symbolic links and non-files are not transferable."));
-        struct stat st {};
-        if (::stat(source.path().toUtf8().constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
-            throw ProtocolException(QStringLiteral("A selected path is not a regular file."));
-        total += st.st_size;
-        if (total > maxTotalBytes)
-            throw ProtocolException(QStringLiteral("Transfer is too large."));
-        const Sha256 digest = co_await hashFile(source.path(), -1, true);
+    // Files are checked in order and hashed several at once on the I/O pool; results are taken in
+    // order, so the failure reported is the one of the first file that fails, as if one by one.
+    std::deque<std::pair<qsizetype, QFuture<HashOutcome>>> hashing;
+    std::vector<qint64> sizes(size_t(files.size()), 0);
+    std::exception_ptr checkFailure;
+    qsizetype next = 0;
+    while (true) {
+        while (!checkFailure && next < files.size() && qsizetype(hashing.size()) < hashesAtOnce) {
+            try {
+                if (!*alive || closed_)
+                    throw StateError(QStringLiteral("Transfer engine is closed."));
+                const TransferSource& source = files.at(next);
+                if (entryType(source.path()) != EntryType::file)
+                    throw ProtocolException(QStringLiteral("Symbolic links and non-files are not transferable."));
+                struct stat st {};
+                if (::stat(source.path().toUtf8().constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
+                    throw ProtocolException(QStringLiteral("A selected path is not a regular file."));
+                total += st.st_size;
+                if (total > maxTotalBytes)
+                    throw ProtocolException(QStringLiteral("Transfer is too large."));
+                sizes[size_t(next)] = st.st_size;
+                hashing.emplace_back(next, startHash(source.path()));
+            } catch (...) {
+                checkFailure = std::current_exception();
+            }
+            ++next;
+        }
+        if (hashing.empty())
+            break;
+        const qsizetype i = hashing.front().first;
+        QFuture<HashOutcome> future = std::move(hashing.front().second);
+        hashing.pop_front();
+        const HashOutcome hashed = co_await future;
         if (!*alive)
             throw StateError(QStringLiteral("Transfer engine is closed."));
+        if (hashed.error)
+            std::rethrow_exception(hashed.error);
+        const TransferSource& source = files.at(i);
         const QString& relative = source.relativePath();
         const QString name = relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
-        entries.append(FileEntry(QString::number(i), name, relative, st.st_size, source.mimeType(), digest.hex()));
+        entries.append(
+            FileEntry(QString::number(i), name, relative, sizes[size_t(i)], source.mimeType(), hashed.digest->hex()));
     }
+    if (checkFailure)
+        std::rethrow_exception(checkFailure);
     const TransferManifest manifest(entries, directories);
     if (engine_detail::dump(manifest.toJson()).size() > 1048448)
         throw ProtocolException(QStringLiteral("Too many or too long file names."));
