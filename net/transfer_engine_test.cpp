@@ -2,6 +2,8 @@
 
 #include "net/transfer_engine_test_support.h"
 
+#include "net/file_ops.h"
+#include "net/placement.h"
 #include "protocol/approval.h"
 #include "protocol/exceptions.h"
 
@@ -12,6 +14,12 @@ using namespace tandelo::testing;
 using namespace std::chrono_literals;
 
 namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct Pair : ::testing::Test {
     EngineSide a{QStringLiteral("Alpha")};
@@ -86,6 +94,82 @@ TEST_F(Pair, FolderArrivesVerifiedAndAgainBesideTheFirst)
         ASSERT_TRUE(b.waitFor(one.id(), TransferState::completed));
         EXPECT_EQ(b.session(one.id())->savedPaths(), QStringList{b.save() + QLatin1Char('/') + expected});
     }
+}
+
+// The engine's own placement path: another program takes the free name between the test and
+// the move; the save folder cannot be made; transfers that complete together.
+struct Placing : Pair {
+    void SetUp() override
+    {
+        Pair::SetUp();
+        b.acceptAll();
+    }
+    void TearDown() override { Placement::setRenameForTesting({}); }
+    QString source(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = a.files() + QLatin1Char('/') + name;
+        QDir().mkpath(a.files());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+        return path;
+    }
+    TransferSession sendOne(const QString& name, const QByteArray& bytes)
+    {
+        return send({TransferSource(source(name, bytes), name)});
+    }
+};
+
+TEST_F(Placing, NameTakenBeforeTheMoveGetsTheNextFreeName)
+{
+    bool raced = false;
+    Placement::setRenameForTesting([&](const QString& from, const QString& to) {
+        if (!std::exchange(raced, true)) {
+            QFile other(to);
+            other.open(QIODevice::WriteOnly);
+            other.write("someone else");
+        }
+        fileops::renameNoReplace(from, to);
+    });
+    const TransferSession sent = sendOne(QStringLiteral("a.txt"), "ours");
+    ASSERT_TRUE(b.waitFor(sent.id(), TransferState::completed));
+    EXPECT_EQ(b.session(sent.id())->savedPaths(), QStringList{b.save() + QStringLiteral("/a (1).txt")});
+    EXPECT_EQ(readAll(b.save() + QStringLiteral("/a.txt")), "someone else");
+    EXPECT_EQ(readAll(b.save() + QStringLiteral("/a (1).txt")), "ours");
+}
+
+TEST_F(Placing, SaveFolderThatCannotBeMadeKeepsTheFilesInTheReceivedFolder)
+{
+    const QString plain = b.root->path() + QStringLiteral("/plain");
+    QFile(plain).open(QIODevice::WriteOnly);
+    b.engine->saveDirectory = plain + QStringLiteral("/save");
+    const TransferSession sent = sendOne(QStringLiteral("a.txt"), "kept");
+    ASSERT_TRUE(b.waitFor(sent.id(), TransferState::completed));
+    const QString kept = b.received() + QLatin1Char('/') + sent.id() + QStringLiteral("/a.txt");
+    EXPECT_EQ(b.session(sent.id())->savedPaths(), QStringList{kept});
+    EXPECT_EQ(readAll(kept), "kept");
+    EXPECT_TRUE(QFileInfo(plain).isFile());
+    ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed));
+}
+
+TEST_F(Placing, TransfersCompletingTogetherNeverPickTheSameName)
+{
+    // Four sources under one received name.
+    QList<TransferSession> same;
+    for (int i = 0; i < 4; ++i) {
+        const QString path = source(QStringLiteral("same%1.txt").arg(i), QByteArray::number(i));
+        same.append(send({TransferSource(path, QStringLiteral("same.txt"))}));
+    }
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(b.waitFor(same[i].id(), TransferState::completed));
+        const QString placed = b.session(same[i].id())->savedPaths().value(0);
+        EXPECT_EQ(readAll(placed), QByteArray::number(i));
+        paths.append(placed);
+    }
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{b.save() + QStringLiteral("/same (1).txt"), b.save() + QStringLiteral("/same (2).txt"),
+                                  b.save() + QStringLiteral("/same (3).txt"), b.save() + QStringLiteral("/same.txt")}));
 }
 
 TEST_F(Pair, DeclinedOfferEndsRejectedOnBothSides)
