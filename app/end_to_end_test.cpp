@@ -199,14 +199,18 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
         << b.log().toStdString();
     std::cout << "[ figure ] both reachable " << clock.elapsed() << " ms after the second start-up was ready\n";
 
-    // A sends; B's user accepts through B's controller; the file lands verified in B's save
+    // A sends; B accepts paired devices without a question, but A is not paired: B's user
+    // still decides, and accepts through B's controller. The file lands verified in B's save
     // folder (the downloads folder: none was chosen).
+    EXPECT_EQ(b.command(QStringLiteral("policy autoAcceptTrusted")), QStringLiteral("OK policy"));
     const QByteArray first = randomBytes(3 * 1024 * 1024 + 17, 1);
     const QString firstPath = writeFile(a.home() + QStringLiteral("/report.bin"), first);
     EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), firstPath))
                     .startsWith(QStringLiteral("OK send")));
     const auto offered = b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "pending"));
     ASSERT_TRUE(offered) << b.log().toStdString();
+    EXPECT_FALSE(b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "transferring"), std::chrono::seconds(2)))
+        << "an unpaired device's offer was accepted without the user";
     EXPECT_EQ(b.command(QStringLiteral("accept %1").arg(QString::fromStdString(offered->value("id", "")))),
               QStringLiteral("OK accept"));
     const auto received = b.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"));
@@ -240,7 +244,6 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
 
     // B pairs with A and accepts paired devices: the next file arrives without a question.
     EXPECT_EQ(b.command(QStringLiteral("pair %1").arg(QString::fromStdString(fpA))), QStringLiteral("OK pair"));
-    EXPECT_EQ(b.command(QStringLiteral("policy autoAcceptTrusted")), QStringLiteral("OK policy"));
     const QByteArray second = randomBytes(200 * 1024, 2);
     const QString secondPath = writeFile(a.home() + QStringLiteral("/photo.jpg"), second);
     EXPECT_TRUE(a.command(QStringLiteral("send %1 %2").arg(QString::fromStdString(fpB), secondPath))
