@@ -221,8 +221,11 @@ TEST(ReceiverTimeout, ATrickleSlowerThanAChunkPerTimeOutIsCutOff)
     qint64 sent = 0;
     QTimer trickle;
     QObject::connect(&trickle, &QTimer::timeout, [&] {
-        if (sent + 100 <= content.size()) {
-            peer.sendBytes(content.mid(sent, 100));
+        // Written without waiting: once the receiver has cut the trickle there is nobody to
+        // flush to, and that is what the test waits for.
+        QSslSocket* socket = peer.connection.socket.get();
+        if (sent + 100 <= content.size() && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->write(content.mid(sent, 100));
             sent += 100;
         }
     });
