@@ -71,14 +71,7 @@ TEST(Resume, BytesReadBeforeTheConnectionEndedAreStagedAndResumable)
     const Json files = Json::array({fileJson("0", "data.bin", std::nullopt, content.size(), sha256Hex(content))});
     const QString id = freshId();
     RawPeer peer;
-    peer.connect(b);
-    peer.send(MessageType::offer, offerJson(id, files));
-    const auto accept = peer.next();
-    ASSERT_TRUE(accept.has_value());
-    ASSERT_EQ(accept->type(), MessageType::accept);
-    peer.sendBytes(content.left(99000));
-    peer.connection.close();
-    ASSERT_TRUE(b.waitFor(id, TransferState::paused));
+    ASSERT_TRUE(offerAndCut(b, peer, id, files, content.left(99000)));
     const QString staged = b.received() + QStringLiteral("/.partial/") + id + QStringLiteral("/data.bin");
     EXPECT_EQ(QFileInfo(staged).size(), 99000);
     EXPECT_EQ(b.session(id)->bytesTransferred(), 99000);

@@ -152,6 +152,81 @@ INSTANTIATE_TEST_SUITE_P(
             .toStdString();
     });
 
+// A transfer cut half-way and offered again: the receiver proves its staged prefix with the digest
+// of what is on its disk, and the whole file, prefix and remainder, must match the offer's digest.
+struct ResumedStream {
+    const char* name;
+    bool flipInStagedPrefix; // a byte of the staged file changes on the receiver's disk while paused
+    bool flipInRemainder;    // a byte of the resumed part changes on the wire
+    TransferState expected;
+};
+
+class ResumedStreamTest : public ::testing::TestWithParam<ResumedStream> {};
+
+TEST_P(ResumedStreamTest, WholeFileIsVerifiedAfterTheResume)
+{
+    const ResumedStream& c = GetParam();
+    EngineSide b(QStringLiteral("Bravo"));
+    b.start();
+    b.acceptAll();
+    // Several of the receiver's write blocks, so the cut and the resume fall inside the file.
+    const QByteArray content = randomBytes(3 * 1024 * 1024 + 12345);
+    const Json files = Json::array({fileJson("0", "data.bin", std::nullopt, content.size(), sha256Hex(content))});
+    const QString id = freshId();
+    RawPeer peer;
+    ASSERT_TRUE(offerAndCut(b, peer, id, files, content.left(content.size() / 2))) << c.name;
+
+    const QString staged = b.received() + QStringLiteral("/.partial/") + id + QStringLiteral("/data.bin");
+    QFile file(staged);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << c.name;
+    QByteArray prefix = file.readAll();
+    ASSERT_GT(prefix.size(), 0) << c.name;
+    ASSERT_EQ(prefix, content.left(prefix.size())) << c.name;
+    if (c.flipInStagedPrefix) {
+        prefix[prefix.size() / 3] = char(prefix[prefix.size() / 3] ^ 0x20);
+        file.seek(prefix.size() / 3);
+        file.write(prefix.constData() + prefix.size() / 3, 1);
+    }
+    file.close();
+
+    RawPeer again{peer.seed};
+    again.connect(b);
+    again.send(MessageType::offer, offerJson(id, files));
+    const auto resumed = again.next();
+    ASSERT_TRUE(resumed.has_value()) << c.name;
+    ASSERT_EQ(resumed->type(), MessageType::accept) << c.name;
+    const Json& point = resumed->payload().at("offsets").at("0");
+    EXPECT_EQ(point.at("bytes").get<qint64>(), prefix.size()) << c.name;
+    EXPECT_EQ(QString::fromStdString(point.at("sha256").get<std::string>()), sha256Hex(prefix)) << c.name;
+    QByteArray remainder = content.mid(prefix.size());
+    if (c.flipInRemainder)
+        remainder[remainder.size() / 2] = char(remainder[remainder.size() / 2] ^ 0x01);
+    again.sendBytes(remainder);
+
+    ASSERT_TRUE(b.waitFor(id, c.expected)) << c.name;
+    if (c.expected == TransferState::completed) {
+        QFile placed(b.save() + QStringLiteral("/data.bin"));
+        ASSERT_TRUE(placed.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(placed.readAll(), content) << c.name;
+    } else {
+        EXPECT_EQ(b.session(id)->error(), QStringLiteral("ProtocolException: File integrity check failed.")) << c.name;
+        EXPECT_TRUE(filesBelow(b.save()).isEmpty()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(b.received() + QStringLiteral("/.partial/") + id)) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Receiver, ResumedStreamTest,
+                         ::testing::Values(ResumedStream{"intact", false, false, TransferState::completed},
+                                           ResumedStream{"flipped in the resumed part", false, true,
+                                                         TransferState::failed},
+                                           ResumedStream{"flipped in the staged prefix", true, false,
+                                                         TransferState::failed}),
+                         [](const ::testing::TestParamInfo<ResumedStream>& info) {
+                             return QString::fromLatin1(info.param.name)
+                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString())
+                                 .toStdString();
+                         });
+
 TEST_F(Receiver, CancelFromAnotherSenderIsIgnored)
 {
     RawPeer owner;

@@ -369,4 +369,21 @@ inline Json offerJson(const QString& id, Json files, bool resume = true)
     return payload;
 }
 
+// Offers `files` under `id` with the resume flag, sends `bytes` after the accept and closes the
+// connection; succeeds once the receiver has paused the transfer.
+inline ::testing::AssertionResult offerAndCut(const EngineSide& b, RawPeer& peer, const QString& id, const Json& files,
+                                              const QByteArray& bytes)
+{
+    peer.connect(b);
+    peer.send(MessageType::offer, offerJson(id, files));
+    const auto accept = peer.next();
+    if (!accept || accept->type() != MessageType::accept)
+        return ::testing::AssertionFailure() << "the offer was not accepted";
+    peer.sendBytes(bytes);
+    peer.connection.close();
+    if (!b.waitFor(id, TransferState::paused))
+        return ::testing::AssertionFailure() << "the cut transfer did not pause";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace tandelo::testing
