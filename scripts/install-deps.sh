@@ -18,6 +18,8 @@ packages=(
   libfontconfig1 fonts-dejavu-core
   # the transfer benchmark's baseline: scp to a private sshd
   openssh-server openssh-client
+  # SFTP and SMB connections (libssh, libsmbclient) and their test servers and benchmark tools
+  libssh-dev samba smbclient libsmbclient-dev
 )
 
 missing=()

@@ -1,0 +1,120 @@
+#include "data/nas/nas_worker.h"
+
+#include <QTimer>
+#include <QCoro/QCoroTimer>
+
+namespace tandelo {
+
+NasWorker::NasWorker() : state_(std::make_shared<State>())
+{
+    thread_ = std::thread(&NasWorker::loop, state_);
+}
+
+NasWorker::~NasWorker()
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->closing = true;
+    }
+    state_->wake.notify_all();
+    if (state_->ended)
+        thread_.join();
+    else
+        thread_.detach();
+}
+
+bool NasWorker::ended() const
+{
+    return state_->ended;
+}
+
+void NasWorker::post(Job job)
+{
+    std::unique_lock lock(state_->mutex);
+    if (state_->closing) {
+        std::exception_ptr refusal = state_->refusal;
+        lock.unlock();
+        job.fail(refusal ? refusal : std::make_exception_ptr(std::runtime_error("The connection is closed.")));
+        return;
+    }
+    state_->queue.push_back(std::move(job));
+    lock.unlock();
+    state_->wake.notify_one();
+}
+
+void NasWorker::loop(std::shared_ptr<State> state)
+{
+    std::unique_lock lock(state->mutex);
+    for (;;) {
+        state->wake.wait(lock, [&] { return !state->queue.empty() || state->closing; });
+        if (state->queue.empty())
+            break;
+        Job job = std::move(state->queue.front());
+        state->queue.pop_front();
+        state->current = job.fail;
+        lock.unlock();
+        job.run();
+        lock.lock();
+        state->current = nullptr;
+    }
+    std::function<void()> last = std::move(state->last);
+    lock.unlock();
+    if (last) {
+        try {
+            last();
+        } catch (...) {
+        }
+    }
+    state->ended = true;
+}
+
+void NasWorker::abandon(std::exception_ptr error)
+{
+    std::deque<Job> waiting;
+    std::function<void(std::exception_ptr)> current;
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->closing = true;
+        if (!state_->refusal)
+            state_->refusal = error;
+        waiting.swap(state_->queue);
+        current = state_->current;
+    }
+    state_->wake.notify_all();
+    if (current)
+        current(error);
+    for (Job& job : waiting)
+        job.fail(error);
+}
+
+QCoro::Task<bool> NasWorker::finish(std::function<void()> last, std::chrono::milliseconds limit,
+                                    std::exception_ptr error)
+{
+    std::deque<Job> waiting;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->closing) {
+            state_->closing = true;
+            state_->refusal = error;
+        }
+        if (!state_->ended && !state_->last)
+            state_->last = std::move(last);
+        waiting.swap(state_->queue);
+    }
+    state_->wake.notify_all();
+    for (Job& job : waiting)
+        job.fail(error);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!state_->ended && std::chrono::steady_clock::now() < deadline) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(std::chrono::milliseconds(10));
+        co_await timer;
+    }
+    if (state_->ended)
+        co_return true;
+    abandon(error);
+    co_return false;
+}
+
+} // namespace tandelo

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QFuture>
+#include <QPromise>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace tandelo {
+
+// One thread that runs the blocking library calls of one connection, one at a time and in the
+// order they were asked for, while the event loop awaits their results. A thread that is stuck
+// in a call can be given up: every call still waiting then fails at once, and the thread ends
+// by itself when its call returns, taking the objects its jobs hold with it.
+class NasWorker {
+public:
+    NasWorker();
+    // Gives the thread up if it is still running (it finishes its queue on its own).
+    ~NasWorker();
+    NasWorker(const NasWorker&) = delete;
+    NasWorker& operator=(const NasWorker&) = delete;
+
+    // Runs `work` on the thread; the future holds its result or its exception. After `abandon`
+    // (or once the worker was ended) the future fails with the error given there. Dropping the
+    // future does not stop the work.
+    template <typename F> auto submit(F work) -> QFuture<std::invoke_result_t<F>>
+    {
+        using R = std::invoke_result_t<F>;
+        auto promise = std::make_shared<QPromise<R>>();
+        auto settled = std::make_shared<std::atomic<bool>>(false);
+        promise->start();
+        QFuture<R> future = promise->future();
+        Job job;
+        job.run = [promise, settled, work = std::move(work)]() mutable {
+            std::exception_ptr error;
+            if constexpr (std::is_void_v<R>) {
+                try {
+                    work();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                if (!settled->exchange(true)) {
+                    if (error)
+                        promise->setException(error);
+                    promise->finish();
+                }
+            } else {
+                std::optional<R> result;
+                try {
+                    result.emplace(work());
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                if (!settled->exchange(true)) {
+                    if (error)
+                        promise->setException(error);
+                    else
+                        promise->addResult(std::move(*result));
+                    promise->finish();
+                }
+            }
+        };
+        job.fail = [promise, settled](std::exception_ptr error) {
+            if (!settled->exchange(true)) {
+                promise->setException(error);
+                promise->finish();
+            }
+        };
+        post(std::move(job));
+        return future;
+    }
+
+    // submit, awaited: the result, or the exception rethrown.
+    template <typename F> auto run(F work) -> QCoro::Task<std::invoke_result_t<F>>
+    {
+        auto future = submit(std::move(work));
+        if constexpr (std::is_void_v<std::invoke_result_t<F>>)
+            co_await future;
+        else
+            co_return co_await future;
+    }
+
+    // Ends the worker: calls not yet begun fail with `error`, and `last` runs after the call
+    // that is running, if any; no call is taken after it. Waits at most `limit` for the thread to get there; then gives it up, failing
+    // every call still waiting with `error`. Returns whether the thread ended in time.
+    QCoro::Task<bool> finish(std::function<void()> last, std::chrono::milliseconds limit, std::exception_ptr error);
+
+    // Fails every call still waiting with `error` and takes no more calls (they fail with it
+    // too); the thread runs the job it is in and the `last` job, if any, and ends.
+    void abandon(std::exception_ptr error);
+
+    bool ended() const;
+
+private:
+    struct Job {
+        std::function<void()> run;
+        std::function<void(std::exception_ptr)> fail;
+    };
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<Job> queue;
+        std::function<void(std::exception_ptr)> current;
+        std::function<void()> last;
+        bool closing = false;
+        std::exception_ptr refusal;
+        std::atomic<bool> ended {false};
+    };
+    void post(Job job);
+    static void loop(std::shared_ptr<State> state);
+
+    std::shared_ptr<State> state_;
+    std::thread thread_;
+};
+
+} // namespace tandelo

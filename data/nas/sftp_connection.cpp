@@ -1,0 +1,248 @@
+#include "data/nas/sftp_connection.h"
+
+#include "data/nas/nas_worker.h"
+
+#include <QTimer>
+
+namespace tandelo {
+
+namespace {
+
+std::exception_ptr closedError()
+{
+    return std::make_exception_ptr(SftpError(NasFailure::unreachable, QStringLiteral("The connection is closed.")));
+}
+
+constexpr std::chrono::milliseconds kEndWait {5000};
+
+} // namespace
+
+struct SftpConnection::Core {
+    explicit Core(SftpParameters parameters) : session(std::make_shared<SftpSession>(std::move(parameters))) {}
+
+    NasWorker worker;
+    std::shared_ptr<SftpSession> session;
+    std::atomic<bool> closed {false};
+
+    template <typename F> auto call(F work)
+    {
+        return worker.run([session = session, work = std::move(work)]() mutable { return work(*session); });
+    }
+};
+
+SftpConnection::SftpConnection(std::shared_ptr<Core> core, NasAccount account)
+    : core_(std::move(core)), account_(std::move(account))
+{
+}
+
+SftpConnection::~SftpConnection()
+{
+    close();
+}
+
+namespace {
+
+QCoro::Task<void> endCore(std::shared_ptr<SftpConnection::Core> core)
+{
+    try {
+        co_await core->worker.finish([session = core->session] { session->end(); }, kEndWait, closedError());
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void SftpConnection::close()
+{
+    if (!core_ || core_->closed.exchange(true))
+        return;
+    core_->session->breakOff();
+    endCore(core_);
+}
+
+QCoro::Task<std::unique_ptr<SftpConnection>> SftpConnection::open(NasAccount account, std::optional<QString> password,
+                                                                  SshIdentities identities,
+                                                                  std::chrono::milliseconds limit)
+{
+    SftpParameters parameters;
+    parameters.host = account.host();
+    parameters.port = account.port();
+    parameters.username = account.username();
+    parameters.fingerprint = account.fingerprint();
+    // A stored key is the account's one credential: its password, if any, is never offered.
+    if (identities.empty())
+        parameters.password = std::move(password);
+    parameters.identities = std::move(identities);
+    auto core = std::make_shared<Core>(std::move(parameters));
+    std::unique_ptr<SftpConnection> connection(new SftpConnection(core, std::move(account)));
+
+    // The login and the channel get `limit` in all; then the socket is shut and the wait fails.
+    auto timedOut = std::make_shared<bool>(false);
+    QTimer limitTimer;
+    limitTimer.setSingleShot(true);
+    QObject::connect(&limitTimer, &QTimer::timeout, [core, timedOut] {
+        *timedOut = true;
+        core->session->breakOff();
+    });
+    limitTimer.start(limit);
+    std::exception_ptr error;
+    try {
+        co_await core->worker.run([session = core->session] { session->open(); });
+    } catch (...) {
+        error = std::current_exception();
+    }
+    limitTimer.stop();
+    if (error) {
+        connection->close();
+        if (*timedOut)
+            throw SftpError(NasFailure::unreachable, QStringLiteral("connect: no SFTP channel within %1 s")
+                                                          .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+        std::rethrow_exception(error);
+    }
+    co_return connection;
+}
+
+QCoro::Task<QList<NasItem>> SftpConnection::list(QString path)
+{
+    const QList<SftpEntry> entries = co_await core_->call([path](SftpSession& session) { return session.list(path); });
+    QList<NasItem> items;
+    for (const SftpEntry& entry : entries) {
+        if (!validName(entry.name))
+            continue;
+        items.append(NasItem(entry.name, nasJoinFor(account_, path, entry.name), entry.isFolder, entry.size,
+                             QString::number(entry.modifiedSeconds)));
+    }
+    co_return items;
+}
+
+QCoro::Task<void> SftpConnection::mkdir(QString path)
+{
+    co_await core_->call([path](SftpSession& session) { session.mkdir(path); });
+}
+
+QCoro::Task<void> SftpConnection::rename(QString from, QString to)
+{
+    co_await core_->call([from, to](SftpSession& session) { session.rename(from, to); });
+}
+
+QCoro::Task<void> SftpConnection::discardPartial(QString path)
+{
+    checkOwnPartial(path);
+    co_await core_->call([path](SftpSession& session) { session.remove(path); });
+}
+
+namespace {
+
+// The file in pieces of up to 1 MiB; the worker fetches the next piece (with its requests in
+// flight) while the caller takes this one.
+class SftpChunks : public NasChunks {
+public:
+    SftpChunks(std::shared_ptr<SftpConnection::Core> core, QString path, NasOperation& operation)
+        : core_(std::move(core)), path_(std::move(path)), operation_(operation)
+    {
+    }
+
+    ~SftpChunks() override
+    {
+        if (opened_ && !finished_)
+            closeQuietly();
+    }
+
+    QCoro::Task<std::optional<QByteArray>> next() override
+    {
+        if (operation_.cancelled())
+            throw NasCancelled();
+        if (finished_)
+            co_return std::nullopt;
+        if (!opened_) {
+            opened_ = true;
+            co_await core_->worker.run([session = core_->session, path = path_] { session->openForReading(path); });
+            ask();
+        }
+        QFuture<QByteArray> pending = *pending_;
+        pending_.reset();
+        QByteArray piece = co_await pending;
+        if (operation_.cancelled())
+            throw NasCancelled();
+        if (piece.isEmpty()) {
+            finished_ = true;
+            closeQuietly();
+            co_return std::nullopt;
+        }
+        ask();
+        co_return piece;
+    }
+
+private:
+    void ask()
+    {
+        pending_ = core_->worker.submit(
+            [session = core_->session] { return session->readNext(SftpConnection::kReadPiece); });
+    }
+
+    void closeQuietly()
+    {
+        core_->worker.submit([session = core_->session] {
+            try {
+                session->closeFile();
+            } catch (const SftpError&) {
+            }
+        });
+    }
+
+    std::shared_ptr<SftpConnection::Core> core_;
+    QString path_;
+    NasOperation& operation_;
+    bool opened_ = false;
+    bool finished_ = false;
+    std::optional<QFuture<QByteArray>> pending_;
+};
+
+} // namespace
+
+std::unique_ptr<NasChunks> SftpConnection::read(QString path, NasOperation& operation)
+{
+    return std::make_unique<SftpChunks>(core_, std::move(path), operation);
+}
+
+QCoro::Task<void> SftpConnection::write(QString path, NasChunks& chunks, qint64)
+{
+    auto session = core_->session;
+    co_await core_->worker.run([session, path] { session->openForWriting(path); });
+    std::optional<QFuture<void>> writing;
+    std::exception_ptr error;
+    try {
+        for (;;) {
+            std::optional<QByteArray> chunk = co_await chunks.next();
+            if (writing) {
+                QFuture<void> done = *writing;
+                writing.reset();
+                co_await done;
+            }
+            if (!chunk)
+                break;
+            writing = core_->worker.submit(
+                [session, data = std::move(*chunk)] { session->write(data.constData(), data.size()); });
+        }
+        co_await core_->worker.run([session] { session->closeFile(); });
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error)
+        co_return;
+    if (writing) {
+        try {
+            co_await *writing;
+        } catch (...) {
+        }
+    }
+    core_->worker.submit([session] {
+        try {
+            session->closeFile();
+        } catch (const SftpError&) {
+        }
+    });
+    std::rethrow_exception(error);
+}
+
+} // namespace tandelo

@@ -1,0 +1,360 @@
+#include "data/nas/sftp_session.h"
+
+#include <QByteArray>
+
+#include <cstring>
+#include <mutex>
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <libssh/libssh.h>
+#include <libssh/sftp.h>
+
+namespace tandelo {
+
+namespace {
+
+constexpr uint32_t kReadRequest = 64 * 1024;
+constexpr size_t kReadsInFlight = 32;
+constexpr qint64 kWritePiece = 64 * 1024;
+
+void initLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { ssh_init(); });
+}
+
+QString text(const char* value)
+{
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+} // namespace
+
+SftpError::SftpError(NasFailure failure, QString message, int status)
+    : NasException(failure), status_(status), message_(std::move(message)), utf8_(message_.toStdString())
+{
+}
+
+SshIdentities SshIdentities::read(const QByteArray& pem, const QString& passphrase)
+{
+    initLibrary();
+    SshIdentities identities;
+    ssh_key key = nullptr;
+    const QByteArray secret = passphrase.toUtf8();
+    const QByteArray terminated = pem + '\0';
+    if (ssh_pki_import_privkey_base64(terminated.constData(), secret.isEmpty() ? nullptr : secret.constData(), nullptr,
+                                      nullptr, &key)
+            != SSH_OK
+        || !key)
+        throw NasException(NasFailure::badKey);
+    identities.keys_.emplace_back(key, &ssh_key_free);
+    return identities;
+}
+
+QString sshFingerprint(ssh_key_struct* key)
+{
+    unsigned char* hash = nullptr;
+    size_t length = 0;
+    if (ssh_get_publickey_hash(key, SSH_PUBLICKEY_HASH_SHA256, &hash, &length) != 0 || !hash)
+        return {};
+    const QByteArray digest(reinterpret_cast<const char*>(hash), static_cast<qsizetype>(length));
+    ssh_clean_pubkey_hash(&hash);
+    return QStringLiteral("SHA256:") + QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));
+}
+
+SftpSession::SftpSession(SftpParameters parameters) : parameters_(std::move(parameters))
+{
+    initLibrary();
+}
+
+SftpSession::~SftpSession()
+{
+    end();
+}
+
+void SftpSession::failSession(const QString& step)
+{
+    const QString detail = ssh_ ? text(ssh_get_error(ssh_)) : QString();
+    throw SftpError(NasFailure::unreachable,
+                    step + QStringLiteral(": ") + (brokenOff_ ? QStringLiteral("the connection was closed") : detail));
+}
+
+void SftpSession::failRequest(const QString& step)
+{
+    const int status = sftp_ ? sftp_get_error(sftp_) : 0;
+    const bool lost = status == SSH_FX_OK || status == SSH_FX_NO_CONNECTION || status == SSH_FX_CONNECTION_LOST
+        || brokenOff_ || (ssh_ && !ssh_is_connected(ssh_));
+    if (lost)
+        failSession(step);
+    const QString detail = text(ssh_get_error(ssh_));
+    throw SftpError(status == SSH_FX_PERMISSION_DENIED ? NasFailure::denied : NasFailure::other,
+                    QStringLiteral("%1: status %2: %3").arg(step).arg(status).arg(detail), status);
+}
+
+void SftpSession::open()
+{
+    // The socket is ours from the start, so that a close can break off even the key exchange.
+    addrinfo hints {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const QByteArray host = parameters_.host.trimmed().toUtf8();
+    const QByteArray port = QByteArray::number(parameters_.port);
+    if (const int status = ::getaddrinfo(host.constData(), port.constData(), &hints, &found); status != 0)
+        throw SftpError(NasFailure::unreachable,
+                        QStringLiteral("connect: %1: %2").arg(parameters_.host, text(::gai_strerror(status))));
+    int fd = -1;
+    int lastError = 0;
+    for (addrinfo* entry = found; entry && !brokenOff_; entry = entry->ai_next) {
+        fd = ::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC, entry->ai_protocol);
+        if (fd < 0)
+            continue;
+        fd_ = fd;
+        if (::connect(fd, entry->ai_addr, entry->ai_addrlen) == 0)
+            break;
+        lastError = errno;
+        fd_ = -1;
+        ::close(fd);
+        fd = -1;
+    }
+    ::freeaddrinfo(found);
+    if (fd < 0 || brokenOff_) {
+        if (fd >= 0)
+            ::close(fd);
+        throw SftpError(NasFailure::unreachable,
+                        QStringLiteral("connect: %1").arg(brokenOff_ ? QStringLiteral("the connection was closed")
+                                                                     : text(std::strerror(lastError))));
+    }
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+
+    ssh_ = ssh_new();
+    if (!ssh_) {
+        ::close(fd);
+        throw SftpError(NasFailure::other, QStringLiteral("connect: no SSH session"));
+    }
+    // Nothing of the user's own SSH set-up (config, known hosts, agent, ~/.ssh keys) takes part:
+    // the host key is pinned by the account and the credentials are the account's.
+    const int off = 0;
+    const long timeout = 30;
+    socket_t socket = fd;
+    const QByteArray user = parameters_.username.toUtf8();
+    ssh_options_set(ssh_, SSH_OPTIONS_PROCESS_CONFIG, &off);
+    ssh_options_set(ssh_, SSH_OPTIONS_HOST, host.constData());
+    ssh_options_set(ssh_, SSH_OPTIONS_PORT, &parameters_.port);
+    ssh_options_set(ssh_, SSH_OPTIONS_FD, &socket);
+    if (!user.isEmpty())
+        ssh_options_set(ssh_, SSH_OPTIONS_USER, user.constData());
+    ssh_options_set(ssh_, SSH_OPTIONS_KNOWNHOSTS, "/dev/null");
+    ssh_options_set(ssh_, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, "/dev/null");
+    ssh_options_set(ssh_, SSH_OPTIONS_NODELAY, &on);
+    ssh_options_set(ssh_, SSH_OPTIONS_TIMEOUT, &timeout);
+    ssh_options_set(ssh_, SSH_OPTIONS_COMPRESSION, "no");
+    if (ssh_connect(ssh_) != SSH_OK)
+        failSession(QStringLiteral("connect"));
+
+    ssh_key serverKey = nullptr;
+    if (ssh_get_server_publickey(ssh_, &serverKey) != SSH_OK || !serverKey)
+        failSession(QStringLiteral("host key"));
+    const QString offered = sshFingerprint(serverKey);
+    ssh_key_free(serverKey);
+    if (offered.isEmpty() || !sameFingerprint(offered, parameters_.fingerprint))
+        throw NasException(NasFailure::hostKey);
+
+    bool in = false;
+    for (const auto& key : parameters_.identities.keys()) {
+        const int result = ssh_userauth_publickey(ssh_, nullptr, key.get());
+        if (result == SSH_AUTH_ERROR)
+            failSession(QStringLiteral("login"));
+        if (result == SSH_AUTH_SUCCESS) {
+            in = true;
+            break;
+        }
+    }
+    if (!in && parameters_.password) {
+        const QByteArray password = parameters_.password->toUtf8();
+        const int result = ssh_userauth_password(ssh_, nullptr, password.constData());
+        if (result == SSH_AUTH_ERROR)
+            failSession(QStringLiteral("login"));
+        in = result == SSH_AUTH_SUCCESS;
+    }
+    if (!in)
+        throw SftpError(NasFailure::auth, QStringLiteral("login: the server refused the credentials"));
+
+    sftp_ = sftp_new(ssh_);
+    if (!sftp_)
+        failSession(QStringLiteral("sftp"));
+    if (sftp_init(sftp_) != SSH_OK)
+        failSession(QStringLiteral("sftp"));
+}
+
+void SftpSession::breakOff()
+{
+    brokenOff_ = true;
+    const int fd = fd_;
+    if (fd >= 0)
+        ::shutdown(fd, SHUT_RDWR);
+}
+
+void SftpSession::end()
+{
+    reads_.clear();
+    if (file_) {
+        sftp_close(file_);
+        file_ = nullptr;
+    }
+    if (sftp_) {
+        sftp_free(sftp_);
+        sftp_ = nullptr;
+    }
+    if (ssh_) {
+        ssh_disconnect(ssh_);
+        ssh_free(ssh_);
+        ssh_ = nullptr;
+        fd_ = -1;
+    }
+}
+
+QList<SftpEntry> SftpSession::list(const QString& path)
+{
+    const QByteArray where = (path.isEmpty() ? QStringLiteral(".") : path).toUtf8();
+    sftp_dir dir = sftp_opendir(sftp_, where.constData());
+    if (!dir)
+        failRequest(QStringLiteral("list ") + path);
+    QList<SftpEntry> entries;
+    while (sftp_attributes attributes = sftp_readdir(sftp_, dir)) {
+        SftpEntry entry;
+        entry.name = text(attributes->name);
+        entry.isFolder = attributes->type == SSH_FILEXFER_TYPE_DIRECTORY;
+        entry.size = (attributes->flags & SSH_FILEXFER_ATTR_SIZE) ? static_cast<qint64>(attributes->size) : 0;
+        entry.modifiedSeconds = (attributes->flags & SSH_FILEXFER_ATTR_ACMODTIME) ? attributes->mtime : 0;
+        sftp_attributes_free(attributes);
+        entries.append(entry);
+    }
+    const bool complete = sftp_dir_eof(dir);
+    sftp_closedir(dir);
+    if (!complete)
+        failRequest(QStringLiteral("list ") + path);
+    return entries;
+}
+
+void SftpSession::mkdir(const QString& path)
+{
+    if (sftp_mkdir(sftp_, path.toUtf8().constData(), 0755) != SSH_OK)
+        failRequest(QStringLiteral("mkdir ") + path);
+}
+
+void SftpSession::rename(const QString& from, const QString& to)
+{
+    if (sftp_rename(sftp_, from.toUtf8().constData(), to.toUtf8().constData()) != SSH_OK)
+        failRequest(QStringLiteral("rename ") + from);
+}
+
+void SftpSession::remove(const QString& path)
+{
+    if (sftp_unlink(sftp_, path.toUtf8().constData()) != SSH_OK)
+        failRequest(QStringLiteral("remove ") + path);
+}
+
+void SftpSession::openForReading(const QString& path)
+{
+    closeFile();
+    file_ = sftp_open(sftp_, path.toUtf8().constData(), O_RDONLY, 0);
+    if (!file_)
+        failRequest(QStringLiteral("open ") + path);
+    readEnded_ = false;
+}
+
+void SftpSession::dropReads()
+{
+    QByteArray sink(kReadRequest, Qt::Uninitialized);
+    while (!reads_.empty()) {
+        const auto [id, length] = reads_.front();
+        reads_.pop_front();
+        if (sftp_async_read(file_, sink.data(), length, id) < 0)
+            failRequest(QStringLiteral("read"));
+    }
+}
+
+QByteArray SftpSession::readNext(qint64 limit)
+{
+    if (!file_)
+        failSession(QStringLiteral("read"));
+    QByteArray out(limit, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < limit && !(readEnded_ && reads_.empty())) {
+        // Keep the pipe full: the server answers each request while we read the earlier ones.
+        while (!readEnded_ && reads_.size() < kReadsInFlight) {
+            const int id = sftp_async_read_begin(file_, kReadRequest);
+            if (id < 0)
+                failRequest(QStringLiteral("read"));
+            reads_.emplace_back(static_cast<uint32_t>(id), kReadRequest);
+        }
+        if (limit - got < kReadRequest) {
+            // Not room for a whole answer: take it into a buffer of its own.
+            out.truncate(got);
+            break;
+        }
+        const auto [id, length] = reads_.front();
+        reads_.pop_front();
+        const int n = sftp_async_read(file_, out.data() + got, length, id);
+        if (n < 0)
+            failRequest(QStringLiteral("read"));
+        if (n == 0) {
+            // End of file: the later requests all come back empty too.
+            readEnded_ = true;
+            dropReads();
+            break;
+        }
+        got += n;
+        if (static_cast<uint32_t>(n) < length && !reads_.empty()) {
+            // A short answer before the end: the requests after it leave a gap. Ask again
+            // from where the data stopped.
+            const uint64_t resume = sftp_tell64(file_) - static_cast<uint64_t>(reads_.size() + 1) * kReadRequest + n;
+            dropReads();
+            sftp_seek64(file_, resume);
+        }
+    }
+    out.truncate(got);
+    return out;
+}
+
+void SftpSession::openForWriting(const QString& path)
+{
+    closeFile();
+    file_ = sftp_open(sftp_, path.toUtf8().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!file_)
+        failRequest(QStringLiteral("open ") + path);
+}
+
+void SftpSession::write(const char* data, qint64 size)
+{
+    if (!file_)
+        failSession(QStringLiteral("write"));
+    qint64 written = 0;
+    while (written < size) {
+        const ssize_t n = sftp_write(file_, data + written, static_cast<size_t>(std::min(kWritePiece, size - written)));
+        if (n <= 0)
+            failRequest(QStringLiteral("write"));
+        written += n;
+    }
+}
+
+void SftpSession::closeFile()
+{
+    if (!file_)
+        return;
+    reads_.clear();
+    sftp_file file = file_;
+    file_ = nullptr;
+    if (sftp_close(file) != SSH_OK)
+        failRequest(QStringLiteral("close"));
+}
+
+} // namespace tandelo

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "data/nas/nas_records.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct ssh_session_struct;
+struct ssh_key_struct;
+struct sftp_session_struct;
+struct sftp_file_struct;
+
+namespace tandelo {
+
+// A failure of the SSH client or of an SFTP request, as the NasException of its failure
+// (host key, login, socket, permission, other) with the client's own text.
+class SftpError : public NasException {
+public:
+    SftpError(NasFailure failure, QString message, int status = -1);
+    // The SFTP status code of a refused request, or -1.
+    int status() const { return status_; }
+    QString message() const { return message_; }
+    QString toString() const { return QStringLiteral("SftpError: ") + message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    int status_;
+    QString message_;
+    std::string utf8_;
+};
+
+// Private keys read from PEM text (OpenSSH or PKCS#8, optionally encrypted; an empty
+// passphrase counts as none). Throws NasException(badKey) when the text holds no readable key.
+class SshIdentities {
+public:
+    static SshIdentities read(const QByteArray& pem, const QString& passphrase);
+    SshIdentities() = default;
+    bool empty() const { return keys_.empty(); }
+    const std::vector<std::shared_ptr<ssh_key_struct>>& keys() const { return keys_; }
+
+private:
+    std::vector<std::shared_ptr<ssh_key_struct>> keys_;
+};
+
+// The server's host key blob as "SHA256:" and its unpadded standard Base64 digest.
+QString sshFingerprint(ssh_key_struct* key);
+
+struct SftpParameters {
+    QString host;
+    int port = 22;
+    QString username;
+    // The saved fingerprint that the server's host key must match.
+    QString fingerprint;
+    std::optional<QString> password;
+    SshIdentities identities;
+};
+
+struct SftpEntry {
+    QString name;
+    bool isFolder = false;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+};
+
+// One SSH session with its SFTP channel. Blocking: used by one thread at a time (the
+// connection's worker), except for `breakOff`, which any thread may call to make the running
+// call fail at once.
+class SftpSession {
+public:
+    explicit SftpSession(SftpParameters parameters);
+    ~SftpSession();
+    SftpSession(const SftpSession&) = delete;
+    SftpSession& operator=(const SftpSession&) = delete;
+
+    // TCP, key exchange, the host-key check, the login and the SFTP channel. Nothing of the
+    // credentials is sent before the host key has matched.
+    void open();
+    // Shuts the socket down (from any thread): every call waiting on it fails.
+    void breakOff();
+    // Frees the session (worker thread).
+    void end();
+    bool brokenOff() const { return brokenOff_; }
+
+    QList<SftpEntry> list(const QString& path);
+    void mkdir(const QString& path);
+    void rename(const QString& from, const QString& to);
+    void remove(const QString& path);
+
+    // One file open at a time.
+    void openForReading(const QString& path);
+    // The next bytes of the open file, up to `limit` (empty at the end). Keeps several
+    // requests in flight so that the network never waits on us.
+    QByteArray readNext(qint64 limit);
+    void openForWriting(const QString& path);
+    void write(const char* data, qint64 size);
+    void closeFile();
+
+private:
+    [[noreturn]] void failSession(const QString& step);
+    [[noreturn]] void failRequest(const QString& step);
+    void dropReads();
+
+    SftpParameters parameters_;
+    ssh_session_struct* ssh_ = nullptr;
+    sftp_session_struct* sftp_ = nullptr;
+    sftp_file_struct* file_ = nullptr;
+    std::atomic<int> fd_ {-1};
+    std::atomic<bool> brokenOff_ {false};
+    // Reads asked for and not yet taken: request id and length, in file order.
+    std::deque<std::pair<uint32_t, uint32_t>> reads_;
+    bool readEnded_ = false;
+};
+
+} // namespace tandelo

@@ -1,0 +1,231 @@
+#include "data/nas/smb_connection.h"
+
+#include "data/nas/nas_worker.h"
+
+#include <QPointer>
+
+namespace tandelo {
+
+namespace {
+
+std::exception_ptr closedError()
+{
+    return std::make_exception_ptr(SmbError(SmbErrorKind::connection, QStringLiteral("The connection is closed.")));
+}
+
+} // namespace
+
+struct SmbConnection::Core {
+    explicit Core(SmbParameters parameters) : session(std::make_shared<SmbSession>(std::move(parameters))) {}
+
+    NasWorker worker;
+    std::shared_ptr<SmbSession> session;
+    std::shared_ptr<std::atomic<bool>> closed = std::make_shared<std::atomic<bool>>(false);
+
+    // Runs `call` on the worker; a lost session is started again and the call made once more,
+    // unless the connection was closed meanwhile.
+    template <typename F> auto repeatable(F call)
+    {
+        return worker.submit([session = session, closed = closed, call = std::move(call)]() mutable {
+            try {
+                return call(*session);
+            } catch (const SmbError& error) {
+                if (!error.lostSession() || *closed)
+                    throw;
+            }
+            session->start();
+            return call(*session);
+        });
+    }
+};
+
+SmbConnection::SmbConnection(std::shared_ptr<Core> core) : core_(std::move(core)) {}
+
+SmbConnection::~SmbConnection()
+{
+    close();
+}
+
+QCoro::Task<std::unique_ptr<SmbConnection>> SmbConnection::open(SmbParameters parameters)
+{
+    auto core = std::make_shared<Core>(std::move(parameters));
+    std::unique_ptr<SmbConnection> connection(new SmbConnection(core));
+    co_await core->worker.submit([session = core->session] { session->start(); });
+    co_return connection;
+}
+
+void SmbConnection::close()
+{
+    if (!core_ || core_->closed->exchange(true))
+        return;
+    // The session ends on the worker, after the call that runs now; a call stuck on a silent
+    // server is given up after the wait, and the worker frees the session when it returns.
+    auto ending = [](std::shared_ptr<Core> core) -> QCoro::Task<void> {
+        try {
+            co_await core->worker.finish([session = core->session] { session->end(); },
+                                         std::chrono::milliseconds(kCloseWaitMs), closedError());
+        } catch (...) {
+        }
+    };
+    ending(core_);
+}
+
+QCoro::Task<QList<NasItem>> SmbConnection::list(QString path)
+{
+    const QList<SmbEntry> entries
+        = co_await core_->repeatable([path](SmbSession& session) { return session.list(path); });
+    QList<NasItem> items;
+    for (const SmbEntry& entry : entries) {
+        if (!validName(entry.name))
+            continue;
+        items.append(NasItem(entry.name, nasJoin(path, entry.name), entry.isFolder, entry.size,
+                             QString::number(entry.modifiedSeconds * 1000000)));
+    }
+    co_return items;
+}
+
+QCoro::Task<void> SmbConnection::mkdir(QString path)
+{
+    co_await core_->repeatable([path](SmbSession& session) { session.mkdir(path); });
+}
+
+QCoro::Task<void> SmbConnection::rename(QString from, QString to)
+{
+    co_await core_->repeatable([from, to](SmbSession& session) { session.rename(from, to); });
+}
+
+QCoro::Task<void> SmbConnection::discardPartial(QString path)
+{
+    checkOwnPartial(path);
+    co_await core_->repeatable([path](SmbSession& session) { session.unlink(path); });
+}
+
+namespace {
+
+// The file in pieces of 1 MiB; the worker reads the next piece while the caller takes this one.
+class SmbChunks : public NasChunks {
+public:
+    SmbChunks(std::shared_ptr<SmbConnection::Core> core, QString path, NasOperation& operation)
+        : core_(std::move(core)), path_(std::move(path)), operation_(operation)
+    {
+    }
+
+    ~SmbChunks() override
+    {
+        if (opened_ && !finished_)
+            core_->worker.submit([session = core_->session] {
+                try {
+                    session->closeFile();
+                } catch (const SmbError&) {
+                }
+            });
+    }
+
+    QCoro::Task<std::optional<QByteArray>> next() override
+    {
+        if (operation_.cancelled())
+            throw NasCancelled();
+        if (!opened_) {
+            opened_ = true;
+            size_ = co_await core_->repeatable([path = path_](SmbSession& session) {
+                return session.openForReading(path);
+            });
+            ask();
+        }
+        if (!pending_) {
+            finished_ = true;
+            co_await core_->worker.submit([session = core_->session] {
+                try {
+                    session->closeFile();
+                } catch (const SmbError&) {
+                }
+            });
+            co_return std::nullopt;
+        }
+        QFuture<QByteArray> pending = *pending_;
+        pending_.reset();
+        QByteArray piece = co_await pending;
+        if (operation_.cancelled())
+            throw NasCancelled();
+        if (piece.isEmpty())
+            throw SmbError(SmbErrorKind::inputOutput, QStringLiteral("read %1: the file shrank").arg(path_));
+        offset_ += piece.size();
+        ask();
+        co_return piece;
+    }
+
+private:
+    void ask()
+    {
+        if (offset_ >= size_)
+            return;
+        const qint64 count = std::min(SmbConnection::kReadPiece, size_ - offset_);
+        // A piece lost with the session is read again at the same offset from the file
+        // opened anew.
+        pending_ = core_->repeatable([path = path_, offset = offset_, count, first = true](SmbSession& session) mutable {
+            if (!first)
+                session.openForReading(path);
+            first = false;
+            return session.readAt(offset, count);
+        });
+    }
+
+    std::shared_ptr<SmbConnection::Core> core_;
+    QString path_;
+    NasOperation& operation_;
+    bool opened_ = false;
+    bool finished_ = false;
+    qint64 size_ = 0;
+    qint64 offset_ = 0;
+    std::optional<QFuture<QByteArray>> pending_;
+};
+
+} // namespace
+
+std::unique_ptr<NasChunks> SmbConnection::read(QString path, NasOperation& operation)
+{
+    return std::make_unique<SmbChunks>(core_, std::move(path), operation);
+}
+
+QCoro::Task<void> SmbConnection::write(QString path, NasChunks& chunks, qint64)
+{
+    auto session = core_->session;
+    co_await core_->repeatable([path](SmbSession& s) { s.openForWriting(path); });
+    std::optional<QFuture<void>> writing;
+    std::exception_ptr error;
+    try {
+        for (;;) {
+            // The next chunk comes in while the worker writes the last one.
+            std::optional<QByteArray> chunk = co_await chunks.next();
+            if (writing) {
+                QFuture<void> done = *writing;
+                writing.reset();
+                co_await done;
+            }
+            if (!chunk)
+                break;
+            writing = core_->worker.submit(
+                [session, data = std::move(*chunk)] { session->write(data.constData(), data.size()); });
+        }
+        co_await core_->worker.submit([session] { session->closeFile(); });
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error)
+        co_return;
+    if (writing) {
+        try {
+            co_await *writing;
+        } catch (...) {
+        }
+    }
+    core_->worker.submit([session] {
+        try {
+            session->closeFile();
+        } catch (const SmbError&) {
+        }
+    });
+    std::rethrow_exception(error);
+}
+
+} // namespace tandelo
