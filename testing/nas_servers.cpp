@@ -8,6 +8,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -157,6 +159,11 @@ void TestDaemon::stop()
         }
     }
     process_.reset();
+    for (int* fd : {&stdinRead_, &stdinWrite_}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 QString TestDaemon::launch(const QString& program, const QStringList& arguments)
@@ -164,7 +171,22 @@ QString TestDaemon::launch(const QString& program, const QStringList& arguments)
     process_ = std::make_unique<QProcess>();
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->setStandardOutputFile(dir_.filePath(QStringLiteral("stdout.log")));
-    process_->setChildProcessModifier([] { ::setsid(); });
+    // Its own process group, so that its per-connection children go with it; and it goes when
+    // the test program dies, even by a crash.
+    // smbd in the foreground ends at the first end of file on its standard input: it reads a
+    // pipe of ours that stays open, silent, for as long as the daemon should run.
+    int quiet[2] = {-1, -1};
+    if (::pipe2(quiet, O_CLOEXEC) == 0) {
+        stdinRead_ = quiet[0];
+        stdinWrite_ = quiet[1];
+    }
+    const int input = stdinRead_;
+    process_->setChildProcessModifier([input] {
+        ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (input >= 0)
+            ::dup2(input, 0);
+    });
     process_->start(program, arguments);
     if (!process_->waitForStarted(10000))
         return program + QStringLiteral(": cannot start");

@@ -46,6 +46,8 @@ protected:
     quint16 port_ = 0;
     QString logPath_;
     std::unique_ptr<QProcess> process_;
+    int stdinRead_ = -1;
+    int stdinWrite_ = -1;
 };
 
 // sshd on 127.0.0.1 with an ed25519 host key and the test user, who may log in with the

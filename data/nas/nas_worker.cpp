@@ -87,8 +87,8 @@ void NasWorker::abandon(std::exception_ptr error)
         job.fail(error);
 }
 
-QCoro::Task<bool> NasWorker::finish(std::function<void()> last, std::chrono::milliseconds limit,
-                                    std::exception_ptr error)
+QCoro::Task<bool> NasWorker::finish(const std::function<void()>& last, std::chrono::milliseconds limit,
+                                    const std::exception_ptr& error)
 {
     std::deque<Job> waiting;
     {
@@ -98,7 +98,7 @@ QCoro::Task<bool> NasWorker::finish(std::function<void()> last, std::chrono::mil
             state_->refusal = error;
         }
         if (!state_->ended && !state_->last)
-            state_->last = std::move(last);
+            state_->last = last;
         waiting.swap(state_->queue);
     }
     state_->wake.notify_all();
@@ -115,6 +115,61 @@ QCoro::Task<bool> NasWorker::finish(std::function<void()> last, std::chrono::mil
         co_return true;
     abandon(error);
     co_return false;
+}
+
+QCoro::Task<void> writeChunks(NasWorker& worker, NasChunks& chunks, const std::function<void(const QByteArray&)>& writePiece,
+                              const std::function<void()>& finish, const std::function<void()>& abort)
+{
+    std::optional<QFuture<void>> writing;
+    std::exception_ptr error;
+    try {
+        for (;;) {
+            std::optional<QByteArray> chunk = co_await chunks.next();
+            if (writing) {
+                QFuture<void> done = *writing;
+                writing.reset();
+                co_await done;
+            }
+            if (!chunk)
+                break;
+            writing = worker.submit([writePiece, data = std::move(*chunk)] { writePiece(data); });
+        }
+        QFuture<void> finishing = worker.submit(finish);
+        co_await finishing;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error)
+        co_return;
+    if (writing) {
+        try {
+            co_await *writing;
+        } catch (...) {
+        }
+    }
+    worker.submit([abort] {
+        try {
+            abort();
+        } catch (...) {
+        }
+    });
+    std::rethrow_exception(error);
+}
+
+QCoro::Task<QByteArray> takePiece(const QFuture<QByteArray>& pending, const NasOperation& operation)
+{
+    QByteArray piece;
+    QFuture<QByteArray> waiting = pending;
+    try {
+        piece = co_await waiting;
+    } catch (...) {
+        if (operation.cancelled())
+            throw NasCancelled();
+        throw;
+    }
+    if (operation.cancelled())
+        throw NasCancelled();
+    co_return piece;
 }
 
 } // namespace tandelo

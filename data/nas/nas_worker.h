@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/nas/nas_connection.h"
+
 #include <QFuture>
 #include <QPromise>
 #include <QCoro/QCoroFuture>
@@ -24,6 +26,10 @@ namespace tandelo {
 // order they were asked for, while the event loop awaits their results. A thread that is stuck
 // in a call can be given up: every call still waiting then fails at once, and the thread ends
 // by itself when its call returns, taking the objects its jobs hold with it.
+//
+// Await the futures as named variables, and pass coroutines named objects by reference: g++ 12
+// destroys some temporaries and by-value arguments of a co_await expression twice (a lambda's
+// captured shared_ptr, for one).
 class NasWorker {
 public:
     NasWorker();
@@ -82,20 +88,11 @@ public:
         return future;
     }
 
-    // submit, awaited: the result, or the exception rethrown.
-    template <typename F> auto run(F work) -> QCoro::Task<std::invoke_result_t<F>>
-    {
-        auto future = submit(std::move(work));
-        if constexpr (std::is_void_v<std::invoke_result_t<F>>)
-            co_await future;
-        else
-            co_return co_await future;
-    }
-
     // Ends the worker: calls not yet begun fail with `error`, and `last` runs after the call
     // that is running, if any; no call is taken after it. Waits at most `limit` for the thread to get there; then gives it up, failing
     // every call still waiting with `error`. Returns whether the thread ended in time.
-    QCoro::Task<bool> finish(std::function<void()> last, std::chrono::milliseconds limit, std::exception_ptr error);
+    QCoro::Task<bool> finish(const std::function<void()>& last, std::chrono::milliseconds limit,
+                             const std::exception_ptr& error);
 
     // Fails every call still waiting with `error` and takes no more calls (they fail with it
     // too); the thread runs the job it is in and the `last` job, if any, and ends.
@@ -124,5 +121,15 @@ private:
     std::shared_ptr<State> state_;
     std::thread thread_;
 };
+
+// Writes every chunk with `writePiece` on the worker, taking the next chunk while the worker
+// writes the last, then runs `finish` there. On a failure (of a chunk or a write) it waits for
+// the write under way, runs `abort` on the worker (its own failure ignored) and rethrows.
+QCoro::Task<void> writeChunks(NasWorker& worker, NasChunks& chunks, const std::function<void(const QByteArray&)>& writePiece,
+                              const std::function<void()>& finish, const std::function<void()>& abort);
+
+// The piece that `pending` brings; a failure while `operation` is cancelled (the cancel broke
+// the connection) and a cancel seen after it are NasCancelled.
+QCoro::Task<QByteArray> takePiece(const QFuture<QByteArray>& pending, const NasOperation& operation);
 
 } // namespace tandelo

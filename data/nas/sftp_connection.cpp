@@ -26,7 +26,7 @@ struct SftpConnection::Core {
 
     template <typename F> auto call(F work)
     {
-        return worker.run([session = session, work = std::move(work)]() mutable { return work(*session); });
+        return worker.submit([session = session, work = std::move(work)]() mutable { return work(*session); });
     }
 };
 
@@ -45,7 +45,9 @@ namespace {
 QCoro::Task<void> endCore(std::shared_ptr<SftpConnection::Core> core)
 {
     try {
-        co_await core->worker.finish([session = core->session] { session->end(); }, kEndWait, closedError());
+        std::function<void()> last = [session = core->session] { session->end(); };
+        const std::exception_ptr error = closedError();
+        co_await core->worker.finish(last, kEndWait, error);
     } catch (...) {
     }
 }
@@ -87,7 +89,8 @@ QCoro::Task<std::unique_ptr<SftpConnection>> SftpConnection::open(NasAccount acc
     limitTimer.start(limit);
     std::exception_ptr error;
     try {
-        co_await core->worker.run([session = core->session] { session->open(); });
+        QFuture<void> opened = core->worker.submit([session = core->session] { session->open(); });
+        co_await opened;
     } catch (...) {
         error = std::current_exception();
     }
@@ -104,7 +107,8 @@ QCoro::Task<std::unique_ptr<SftpConnection>> SftpConnection::open(NasAccount acc
 
 QCoro::Task<QList<NasItem>> SftpConnection::list(QString path)
 {
-    const QList<SftpEntry> entries = co_await core_->call([path](SftpSession& session) { return session.list(path); });
+    QFuture<QList<SftpEntry>> listing = core_->call([path](SftpSession& session) { return session.list(path); });
+    const QList<SftpEntry> entries = co_await listing;
     QList<NasItem> items;
     for (const SftpEntry& entry : entries) {
         if (!validName(entry.name))
@@ -117,18 +121,21 @@ QCoro::Task<QList<NasItem>> SftpConnection::list(QString path)
 
 QCoro::Task<void> SftpConnection::mkdir(QString path)
 {
-    co_await core_->call([path](SftpSession& session) { session.mkdir(path); });
+    QFuture<void> done = core_->call([path](SftpSession& session) { session.mkdir(path); });
+    co_await done;
 }
 
 QCoro::Task<void> SftpConnection::rename(QString from, QString to)
 {
-    co_await core_->call([from, to](SftpSession& session) { session.rename(from, to); });
+    QFuture<void> done = core_->call([from, to](SftpSession& session) { session.rename(from, to); });
+    co_await done;
 }
 
 QCoro::Task<void> SftpConnection::discardPartial(QString path)
 {
     checkOwnPartial(path);
-    co_await core_->call([path](SftpSession& session) { session.remove(path); });
+    QFuture<void> done = core_->call([path](SftpSession& session) { session.remove(path); });
+    co_await done;
 }
 
 namespace {
@@ -156,14 +163,14 @@ public:
             co_return std::nullopt;
         if (!opened_) {
             opened_ = true;
-            co_await core_->worker.run([session = core_->session, path = path_] { session->openForReading(path); });
+            QFuture<void> opening
+                = core_->worker.submit([session = core_->session, path = path_] { session->openForReading(path); });
+            co_await opening;
             ask();
         }
         QFuture<QByteArray> pending = *pending_;
         pending_.reset();
-        QByteArray piece = co_await pending;
-        if (operation_.cancelled())
-            throw NasCancelled();
+        QByteArray piece = co_await takePiece(pending, operation_);
         if (piece.isEmpty()) {
             finished_ = true;
             closeQuietly();
@@ -208,41 +215,12 @@ std::unique_ptr<NasChunks> SftpConnection::read(QString path, NasOperation& oper
 QCoro::Task<void> SftpConnection::write(QString path, NasChunks& chunks, qint64)
 {
     auto session = core_->session;
-    co_await core_->worker.run([session, path] { session->openForWriting(path); });
-    std::optional<QFuture<void>> writing;
-    std::exception_ptr error;
-    try {
-        for (;;) {
-            std::optional<QByteArray> chunk = co_await chunks.next();
-            if (writing) {
-                QFuture<void> done = *writing;
-                writing.reset();
-                co_await done;
-            }
-            if (!chunk)
-                break;
-            writing = core_->worker.submit(
-                [session, data = std::move(*chunk)] { session->write(data.constData(), data.size()); });
-        }
-        co_await core_->worker.run([session] { session->closeFile(); });
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!error)
-        co_return;
-    if (writing) {
-        try {
-            co_await *writing;
-        } catch (...) {
-        }
-    }
-    core_->worker.submit([session] {
-        try {
-            session->closeFile();
-        } catch (const SftpError&) {
-        }
-    });
-    std::rethrow_exception(error);
+    QFuture<void> opening = core_->worker.submit([session, path] { session->openForWriting(path); });
+    co_await opening;
+    const std::function<void(const QByteArray&)> writePiece
+        = [session](const QByteArray& data) { session->write(data.constData(), data.size()); };
+    const std::function<void()> closing = [session] { session->closeFile(); };
+    co_await writeChunks(core_->worker, chunks, writePiece, closing, closing);
 }
 
 } // namespace tandelo

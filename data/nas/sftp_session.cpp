@@ -268,6 +268,14 @@ void SftpSession::openForReading(const QString& path)
     file_ = sftp_open(sftp_, path.toUtf8().constData(), O_RDONLY, 0);
     if (!file_)
         failRequest(QStringLiteral("open ") + path);
+    // Requests stop at the size the file has now: asking past the end would leave answers
+    // that the library no longer takes once it has seen the end.
+    sftp_attributes attributes = sftp_fstat(file_);
+    if (!attributes)
+        failRequest(QStringLiteral("open ") + path);
+    readSize_ = (attributes->flags & SSH_FILEXFER_ATTR_SIZE) ? attributes->size : 0;
+    sftp_attributes_free(attributes);
+    requested_ = 0;
     readEnded_ = false;
 }
 
@@ -288,37 +296,47 @@ QByteArray SftpSession::readNext(qint64 limit)
         failSession(QStringLiteral("read"));
     QByteArray out(limit, Qt::Uninitialized);
     qint64 got = 0;
-    while (got < limit && !(readEnded_ && reads_.empty())) {
-        // Keep the pipe full: the server answers each request while we read the earlier ones.
-        while (!readEnded_ && reads_.size() < kReadsInFlight) {
-            const int id = sftp_async_read_begin(file_, kReadRequest);
+    while (got < limit && !readEnded_) {
+        // Keep the pipe full: the server answers each request while we take the earlier ones.
+        while (reads_.size() < kReadsInFlight && requested_ < readSize_) {
+            const uint32_t length = static_cast<uint32_t>(std::min<uint64_t>(kReadRequest, readSize_ - requested_));
+            const int id = sftp_async_read_begin(file_, length);
             if (id < 0)
                 failRequest(QStringLiteral("read"));
-            reads_.emplace_back(static_cast<uint32_t>(id), kReadRequest);
+            reads_.emplace_back(static_cast<uint32_t>(id), length);
+            requested_ += length;
         }
-        if (limit - got < kReadRequest) {
-            // Not room for a whole answer: take it into a buffer of its own.
-            out.truncate(got);
+        if (reads_.empty()) {
+            readEnded_ = true;
             break;
         }
         const auto [id, length] = reads_.front();
+        if (limit - got < length)
+            break;
         reads_.pop_front();
         const int n = sftp_async_read(file_, out.data() + got, length, id);
         if (n < 0)
             failRequest(QStringLiteral("read"));
         if (n == 0) {
-            // End of file: the later requests all come back empty too.
+            // The file ended early (it shrank): what is left would be empty as well.
             readEnded_ = true;
-            dropReads();
+            reads_.clear();
             break;
         }
         got += n;
-        if (static_cast<uint32_t>(n) < length && !reads_.empty()) {
-            // A short answer before the end: the requests after it leave a gap. Ask again
-            // from where the data stopped.
-            const uint64_t resume = sftp_tell64(file_) - static_cast<uint64_t>(reads_.size() + 1) * kReadRequest + n;
+        if (static_cast<uint32_t>(n) < length) {
+            // A short answer before the end: the requests after it would leave a gap. Take
+            // their answers, then ask again from where the data stopped.
+            const uint64_t resume = requested_ - static_cast<uint64_t>(length - static_cast<uint32_t>(n))
+                - [&] {
+                      uint64_t pending = 0;
+                      for (const auto& read : reads_)
+                          pending += read.second;
+                      return pending;
+                  }();
             dropReads();
             sftp_seek64(file_, resume);
+            requested_ = resume;
         }
     }
     out.truncate(got);

@@ -116,6 +116,8 @@ private:
     // Reads asked for and not yet taken: request id and length, in file order.
     std::deque<std::pair<uint32_t, uint32_t>> reads_;
     bool readEnded_ = false;
+    uint64_t readSize_ = 0;
+    uint64_t requested_ = 0;
 };
 
 } // namespace tandelo

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <condition_variable>
@@ -132,9 +133,10 @@ template <typename T> void bind(void* handle, const char* name, T& target)
         throw SmbError(SmbErrorKind::unknown, QStringLiteral("libsmbclient lacks ") + QLatin1String(name), true);
 }
 
-// Settings that libsmbclient keeps for the whole process (the dialect range, and everything of
-// its configuration). Sessions of one family share them; a session of the other family waits
-// until no call of the first runs, then switches them, so one account's dialects never reach
+// libsmbclient as packaged here is built without its thread support (no smbc_thread_posix):
+// its talloc stack frames and its settings (the dialect range, the whole configuration) are
+// the process's. So one call runs at a time in the whole process, and the settings are those
+// of the session that makes the call, set before it: one account's dialects never reach
 // another's session, not even through a reconnect that the library makes on its own.
 class ProcessSettings {
 public:
@@ -144,19 +146,29 @@ public:
         return settings;
     }
 
-    void acquire(bool smb3, SMBCCTX* context)
+    // Waits until no other call runs.
+    void acquire()
     {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return users_ == 0 || (configured_ && smb3_ == smb3); });
-        if (users_ == 0 && (!configured_ || smb3_ != smb3)) {
-            const SmbLibrary::Api& api = SmbLibrary::get().api();
-            if (!loadedPrivateConfiguration_) {
-                // Our own configuration replaces the machine's smb.conf (and ~/.smb), which
-                // could otherwise weaken signing or turn Kerberos and name services on.
-                const QString path = QDir::temp().filePath(
-                    QStringLiteral("tandelo-smb-%1.conf").arg(QCoreApplication::applicationPid()));
-                QFile file(path);
-                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        wake_.wait(lock, [&] { return !busy_; });
+        busy_ = true;
+    }
+
+    // Makes the process's settings those of this session (while acquired). `started`: a
+    // context was just initialised, which reads the machine's configuration again.
+    void apply(bool smb3, SMBCCTX* context, bool started)
+    {
+        if (!started && configured_ && smb3_ == smb3)
+            return;
+        const SmbLibrary::Api& api = SmbLibrary::get().api();
+        if (started) {
+            // Our own configuration replaces the machine's smb.conf (and ~/.smb), which could
+            // otherwise weaken signing (and with it let a guest session through) or turn
+            // Kerberos and name services on.
+            if (privateConfiguration_.isEmpty()) {
+                QTemporaryFile file(QDir::temp().filePath(QStringLiteral("tandelo-smb-XXXXXX.conf")));
+                file.setAutoRemove(false);
+                if (file.open()) {
                     file.write("[global]\n"
                                "client use kerberos = off\n"
                                "client signing = required\n"
@@ -167,43 +179,57 @@ public:
                                "name resolve order = host\n"
                                "client max protocol = SMB3_11\n");
                     file.close();
-                    api.setConfiguration(context, QFile::encodeName(path).constData());
+                    privateConfiguration_ = QFile::encodeName(file.fileName());
                 }
-                QFile::remove(path);
-                loadedPrivateConfiguration_ = true;
             }
-            if (smb3)
-                api.setProtocols(context, "SMB3_00", "SMB3_11");
-            else
-                api.setProtocols(context, "SMB2_02", "SMB2_10");
-            smb3_ = smb3;
-            configured_ = true;
+            if (privateConfiguration_.isEmpty() || api.setConfiguration(context, privateConfiguration_.constData()) != 0)
+                throw SmbError(SmbErrorKind::unknown, QStringLiteral("connect: the SMB configuration cannot be set"), true);
         }
-        ++users_;
+        if (smb3)
+            api.setProtocols(context, "SMB3_00", "SMB3_11");
+        else
+            api.setProtocols(context, "SMB2_02", "SMB2_10");
+        smb3_ = smb3;
+        configured_ = true;
+    }
+
+    ~ProcessSettings()
+    {
+        if (!privateConfiguration_.isEmpty())
+            QFile::remove(QFile::decodeName(privateConfiguration_));
     }
 
     void release()
     {
         {
             std::lock_guard lock(mutex_);
-            --users_;
+            busy_ = false;
         }
-        wake_.notify_all();
+        wake_.notify_one();
     }
 
 private:
     std::mutex mutex_;
     std::condition_variable wake_;
-    int users_ = 0;
+    bool busy_ = false;
     bool configured_ = false;
     bool smb3_ = false;
-    bool loadedPrivateConfiguration_ = false;
+    QByteArray privateConfiguration_;
 };
 
 class SettingsGuard {
 public:
-    SettingsGuard(bool smb3, void* context) { ProcessSettings::get().acquire(smb3, static_cast<SMBCCTX*>(context)); }
+    SettingsGuard(bool smb3, void* context) : smb3_(smb3)
+    {
+        ProcessSettings::get().acquire();
+        if (context)
+            ProcessSettings::get().apply(smb3_, static_cast<SMBCCTX*>(context), false);
+    }
     ~SettingsGuard() { ProcessSettings::get().release(); }
+    void started(void* context) { ProcessSettings::get().apply(smb3_, static_cast<SMBCCTX*>(context), true); }
+
+private:
+    bool smb3_;
 };
 
 // The credentials of the context's own session, never those of another context.
@@ -369,8 +395,13 @@ void SmbSession::fail(SmbStep step, const QString& what) const
 void SmbSession::start()
 {
     end();
+    // Without a user name the library logs on anonymously, which is not a log-on of the
+    // account's: refused as a log-on would be.
+    if (parameters_.username.trimmed().isEmpty())
+        throw SmbError(SmbErrorKind::authentication, QStringLiteral("connect: no user name to log on with"), true);
     const SmbLibrary::Api& api = SmbLibrary::get().api();
     address_ = resolveHost(parameters_.host);
+    SettingsGuard guard(parameters_.smb3, nullptr);
     SMBCCTX* context = api.newContext();
     if (!context)
         throw SmbError(SmbErrorKind::unknown, QStringLiteral("connect: no SMB context"), true);
@@ -384,7 +415,6 @@ void SmbSession::start()
     api.setEncryptionLevel(context, parameters_.smb3 ? SMBC_ENCRYPTLEVEL_REQUIRE : SMBC_ENCRYPTLEVEL_NONE);
     api.setUserData(context, credentials_.get());
     api.setAuthFunction(context, &giveCredentials);
-    SettingsGuard guard(parameters_.smb3, context);
     if (!api.initContext(context)) {
         const int error = errno;
         api.freeContext(context, 1);
@@ -392,6 +422,14 @@ void SmbSession::start()
         fail(SmbStep::start, QStringLiteral("(context)"));
     }
     context_ = context;
+    // After the context's start, which reads the machine's configuration.
+    try {
+        guard.started(context);
+    } catch (const SmbError&) {
+        api.freeContext(context, 1);
+        context_ = nullptr;
+        throw;
+    }
     // Opening the share's top folder logs on and connects the tree: every failure of the
     // session shows here, before any operation.
     SMBCFILE* top = api.opendir(context)(context, url({}).constData());

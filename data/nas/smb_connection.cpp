@@ -50,7 +50,8 @@ QCoro::Task<std::unique_ptr<SmbConnection>> SmbConnection::open(SmbParameters pa
 {
     auto core = std::make_shared<Core>(std::move(parameters));
     std::unique_ptr<SmbConnection> connection(new SmbConnection(core));
-    co_await core->worker.submit([session = core->session] { session->start(); });
+    QFuture<void> started = core->worker.submit([session = core->session] { session->start(); });
+    co_await started;
     co_return connection;
 }
 
@@ -62,8 +63,9 @@ void SmbConnection::close()
     // server is given up after the wait, and the worker frees the session when it returns.
     auto ending = [](std::shared_ptr<Core> core) -> QCoro::Task<void> {
         try {
-            co_await core->worker.finish([session = core->session] { session->end(); },
-                                         std::chrono::milliseconds(kCloseWaitMs), closedError());
+            std::function<void()> last = [session = core->session] { session->end(); };
+            const std::exception_ptr error = closedError();
+            co_await core->worker.finish(last, std::chrono::milliseconds(kCloseWaitMs), error);
         } catch (...) {
         }
     };
@@ -72,8 +74,8 @@ void SmbConnection::close()
 
 QCoro::Task<QList<NasItem>> SmbConnection::list(QString path)
 {
-    const QList<SmbEntry> entries
-        = co_await core_->repeatable([path](SmbSession& session) { return session.list(path); });
+    QFuture<QList<SmbEntry>> listing = core_->repeatable([path](SmbSession& session) { return session.list(path); });
+    const QList<SmbEntry> entries = co_await listing;
     QList<NasItem> items;
     for (const SmbEntry& entry : entries) {
         if (!validName(entry.name))
@@ -86,18 +88,21 @@ QCoro::Task<QList<NasItem>> SmbConnection::list(QString path)
 
 QCoro::Task<void> SmbConnection::mkdir(QString path)
 {
-    co_await core_->repeatable([path](SmbSession& session) { session.mkdir(path); });
+    QFuture<void> done = core_->repeatable([path](SmbSession& session) { session.mkdir(path); });
+    co_await done;
 }
 
 QCoro::Task<void> SmbConnection::rename(QString from, QString to)
 {
-    co_await core_->repeatable([from, to](SmbSession& session) { session.rename(from, to); });
+    QFuture<void> done = core_->repeatable([from, to](SmbSession& session) { session.rename(from, to); });
+    co_await done;
 }
 
 QCoro::Task<void> SmbConnection::discardPartial(QString path)
 {
     checkOwnPartial(path);
-    co_await core_->repeatable([path](SmbSession& session) { session.unlink(path); });
+    QFuture<void> done = core_->repeatable([path](SmbSession& session) { session.unlink(path); });
+    co_await done;
 }
 
 namespace {
@@ -127,26 +132,25 @@ public:
             throw NasCancelled();
         if (!opened_) {
             opened_ = true;
-            size_ = co_await core_->repeatable([path = path_](SmbSession& session) {
-                return session.openForReading(path);
-            });
+            QFuture<qint64> opening
+                = core_->repeatable([path = path_](SmbSession& session) { return session.openForReading(path); });
+            size_ = co_await opening;
             ask();
         }
         if (!pending_) {
             finished_ = true;
-            co_await core_->worker.submit([session = core_->session] {
+            QFuture<void> closing = core_->worker.submit([session = core_->session] {
                 try {
                     session->closeFile();
                 } catch (const SmbError&) {
                 }
             });
+            co_await closing;
             co_return std::nullopt;
         }
         QFuture<QByteArray> pending = *pending_;
         pending_.reset();
-        QByteArray piece = co_await pending;
-        if (operation_.cancelled())
-            throw NasCancelled();
+        QByteArray piece = co_await takePiece(pending, operation_);
         if (piece.isEmpty())
             throw SmbError(SmbErrorKind::inputOutput, QStringLiteral("read %1: the file shrank").arg(path_));
         offset_ += piece.size();
@@ -190,42 +194,12 @@ std::unique_ptr<NasChunks> SmbConnection::read(QString path, NasOperation& opera
 QCoro::Task<void> SmbConnection::write(QString path, NasChunks& chunks, qint64)
 {
     auto session = core_->session;
-    co_await core_->repeatable([path](SmbSession& s) { s.openForWriting(path); });
-    std::optional<QFuture<void>> writing;
-    std::exception_ptr error;
-    try {
-        for (;;) {
-            // The next chunk comes in while the worker writes the last one.
-            std::optional<QByteArray> chunk = co_await chunks.next();
-            if (writing) {
-                QFuture<void> done = *writing;
-                writing.reset();
-                co_await done;
-            }
-            if (!chunk)
-                break;
-            writing = core_->worker.submit(
-                [session, data = std::move(*chunk)] { session->write(data.constData(), data.size()); });
-        }
-        co_await core_->worker.submit([session] { session->closeFile(); });
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!error)
-        co_return;
-    if (writing) {
-        try {
-            co_await *writing;
-        } catch (...) {
-        }
-    }
-    core_->worker.submit([session] {
-        try {
-            session->closeFile();
-        } catch (const SmbError&) {
-        }
-    });
-    std::rethrow_exception(error);
+    QFuture<void> opening = core_->repeatable([path](SmbSession& s) { s.openForWriting(path); });
+    co_await opening;
+    const std::function<void(const QByteArray&)> writePiece
+        = [session](const QByteArray& data) { session->write(data.constData(), data.size()); };
+    const std::function<void()> closing = [session] { session->closeFile(); };
+    co_await writeChunks(core_->worker, chunks, writePiece, closing, closing);
 }
 
 } // namespace tandelo

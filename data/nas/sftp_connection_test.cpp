@@ -1,0 +1,228 @@
+#include "data/nas/sftp_connection.h"
+
+#include "data/nas/nas_test_support.h"
+#include "protocol/exceptions.h"
+#include "testing/async.h"
+#include "testing/files.h"
+#include "testing/nas_servers.h"
+#include "testing/stall_proxy.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace tandelo {
+namespace {
+
+using testing::runTask;
+
+class SftpConnectionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        server_ = new testing::SshTestServer();
+        startError_ = server_->start();
+    }
+    static void TearDownTestSuite()
+    {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override
+    {
+        NAS_REQUIRE_SERVER(startError_.isEmpty(), "sshd as root: " << startError_.toStdString());
+    }
+
+    static NasAccount account(QString fingerprint = server_->fingerprint(), int port = server_->port())
+    {
+        return NasAccount(newId(), QStringLiteral("box"), NasProtocol::sftp, QStringLiteral("127.0.0.1"), port,
+                          testing::NasTestUser::name(), QString(), QString(), fingerprint);
+    }
+    static std::unique_ptr<SftpConnection> connectWithPassword(const NasAccount& a)
+    {
+        return runTask(SftpConnection::open(a, testing::NasTestUser::password(), {}));
+    }
+    static std::unique_ptr<SftpConnection> connectWithKey(const NasAccount& a, const QByteArray& key)
+    {
+        return runTask(SftpConnection::open(a, std::nullopt, SshIdentities::read(key, {})));
+    }
+    // The part of sshd's log written from now on.
+    struct LogMark {
+        qsizetype at = server_->log().size();
+        QByteArray since() const { return server_->log().mid(at); }
+    };
+
+    static testing::SshTestServer* server_;
+    static QString startError_;
+};
+
+testing::SshTestServer* SftpConnectionTest::server_ = nullptr;
+QString SftpConnectionTest::startError_;
+
+TEST_F(SftpConnectionTest, HostKeyIsCheckedBeforeAnyCredentialAndMatchesWithOrWithoutPadding)
+{
+    struct Case {
+        const char* name;
+        QString fingerprint;
+        bool matches;
+    };
+    const QString pinned = server_->fingerprint();
+    QString other = pinned;
+    other[10] = other[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    const Case cases[] = {
+        {"as printed", pinned, true},
+        {"with a trailing =", pinned + QStringLiteral("="), true},
+        {"with spaces around", QStringLiteral("  ") + pinned + QStringLiteral(" "), true},
+        {"another key", other, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LogMark mark;
+        const NasAccount a = account(c.fingerprint);
+        if (c.matches) {
+            auto connection = connectWithPassword(a);
+            EXPECT_NO_THROW(runTask(connection->list(QString())));
+            connection->close();
+            continue;
+        }
+        EXPECT_EQ(failureOf([&] { connectWithPassword(a); }), NasFailure::hostKey);
+        // sshd saw the key exchange and then nothing: no login of any method.
+        ASSERT_TRUE(testing::waitUntil([&] { return mark.since().contains("Connection closed")
+                                                  || mark.since().contains("disconnect"); }));
+        EXPECT_FALSE(mark.since().contains("userauth-request")) << mark.since().toStdString();
+        EXPECT_FALSE(mark.since().contains("method password"));
+    }
+}
+
+TEST_F(SftpConnectionTest, EachAccountLogsInWithItsOneCredentialOnly)
+{
+    struct Case {
+        const char* name;
+        QByteArray key; // empty: password account
+        std::optional<NasFailure> failure;
+        const char* triedMethod;
+        const char* neverTried;
+    };
+    const Case cases[] = {
+        {"password", {}, std::nullopt, "method password", "method publickey"},
+        {"accepted key", server_->userKey(), std::nullopt, "method publickey", "method password"},
+        // The key is refused: the password (given too) is still not tried.
+        {"refused key", server_->strangerKey(), NasFailure::auth, "method publickey", "method password"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LogMark mark;
+        const NasAccount a = account();
+        auto attempt = [&] {
+            auto connection = c.key.isEmpty()
+                ? connectWithPassword(a)
+                : runTask(SftpConnection::open(a, testing::NasTestUser::password(), SshIdentities::read(c.key, {})));
+            runTask(connection->list(QString()));
+            connection->close();
+        };
+        if (c.failure)
+            EXPECT_EQ(failureOf(attempt), *c.failure);
+        else
+            EXPECT_NO_THROW(attempt());
+        ASSERT_TRUE(testing::waitUntil([&] { return mark.since().contains(c.triedMethod); }))
+            << mark.since().toStdString();
+        EXPECT_FALSE(mark.since().contains(c.neverTried)) << mark.since().toStdString();
+    }
+}
+
+TEST_F(SftpConnectionTest, UnreadableKeyIsBadKey)
+{
+    EXPECT_EQ(failureOf([] { SshIdentities::read("-----BEGIN OPENSSH PRIVATE KEY-----\nAAAA\n", {}); }),
+              NasFailure::badKey);
+}
+
+TEST_F(SftpConnectionTest, ListsTheLoginFolderWithRelativePathsAndMapsRefusals)
+{
+    const QString home = server_->home();
+    const QString top = QStringLiteral("list-") + newId();
+    QDir(home).mkpath(top + QStringLiteral("/sub"));
+    QDir(home).mkpath(top + QStringLiteral("/locked"));
+    testing::writeFile(home + QLatin1Char('/') + top + QStringLiteral("/a.txt"), QByteArray(1234, 'a'));
+    testing::writeFile(home + QLatin1Char('/') + top + QStringLiteral("/bad\tname"), "x");
+    ASSERT_TRUE(testing::runTool(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("@1700000000"),
+                                                           home + QLatin1Char('/') + top + QStringLiteral("/a.txt")})
+                    .isEmpty());
+    ASSERT_TRUE(testing::runTool(QStringLiteral("chown"), {QStringLiteral("-R"), testing::NasTestUser::name(),
+                                                           home + QLatin1Char('/') + top})
+                    .isEmpty());
+    QFile::setPermissions(home + QLatin1Char('/') + top + QStringLiteral("/locked"), {});
+
+    auto connection = connectWithPassword(account());
+    const QList<NasItem> rootItems = runTask(connection->list(QString()));
+    const auto found = std::find_if(rootItems.begin(), rootItems.end(), [&](const NasItem& i) { return i.name() == top; });
+    ASSERT_NE(found, rootItems.end());
+    EXPECT_EQ(found->path(), QStringLiteral("./") + top);
+    EXPECT_TRUE(found->isFolder());
+
+    QList<NasItem> items = runTask(connection->list(found->path()));
+    std::sort(items.begin(), items.end(), [](const NasItem& a, const NasItem& b) { return a.name() < b.name(); });
+    ASSERT_EQ(items.size(), 3); // the name with a tab is left out
+    EXPECT_EQ(items[0], NasItem(QStringLiteral("a.txt"), QStringLiteral("./") + top + QStringLiteral("/a.txt"), false,
+                                1234, QStringLiteral("1700000000")));
+    EXPECT_EQ(items[1].name(), QStringLiteral("locked"));
+    EXPECT_EQ(items[2].name(), QStringLiteral("sub"));
+    EXPECT_TRUE(items[2].isFolder());
+
+    EXPECT_EQ(failureOf([&] { runTask(connection->list(items[1].path())); }), NasFailure::denied);
+    EXPECT_EQ(failureOf([&] { runTask(connection->mkdir(items[1].path() + QStringLiteral("/x"))); }),
+              NasFailure::denied);
+    EXPECT_EQ(failureOf([&] { runTask(connection->list(found->path() + QStringLiteral("/missing"))); }),
+              NasFailure::other);
+    EXPECT_THROW(runTask(connection->discardPartial(items[0].path())), StateError);
+    connection->close();
+}
+
+TEST_F(SftpConnectionTest, ChannelThatDoesNotOpenInTimeFailsAsUnreachable)
+{
+    // A server that takes the connection and never says a word.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QElapsedTimer clock;
+    clock.start();
+    const NasAccount a = account(server_->fingerprint(), silent.serverPort());
+    EXPECT_EQ(failureOf([&] {
+                  runTask(SftpConnection::open(a, QStringLiteral("pw"), {}, std::chrono::milliseconds(700)));
+              }),
+              NasFailure::unreachable);
+    EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST_F(SftpConnectionTest, CloseWhileAReadIsStalledEndsTheReadAtOnce)
+{
+    const QString name = QStringLiteral("stall-") + newId();
+    testing::writeFile(server_->home() + QLatin1Char('/') + name, randomBytes(16 * 1024 * 1024));
+    testing::StallProxy proxy(server_->port());
+    auto connection = connectWithPassword(account(server_->fingerprint(), proxy.port()));
+    expectCancelEndsAStalledRead(*connection, proxy, QStringLiteral("./") + name);
+}
+
+TEST_F(SftpConnectionTest, ReadsFilesOfEverySizeAroundItsRequestSizes)
+{
+    auto connection = connectWithPassword(account());
+    const QString folder = QStringLiteral("./sizes-") + newId();
+    runTask(connection->mkdir(folder));
+    QList<TestFile> files;
+    for (const qint64 size : {0, 1, 65535, 65536, 65537, 1048576, 3 * 1048576 + 7})
+        files.append({QStringLiteral("f%1").arg(size), size, quint32(size)});
+    roundTrip(*connection, folder, files);
+    connection->close();
+}
+
+TEST_F(SftpConnectionTest, RoundTripsBigAndManyFilesThroughPartFiles)
+{
+    auto connection = connectWithPassword(account());
+    const QString folder = QStringLiteral("./trip-") + newId();
+    runTask(connection->mkdir(folder));
+    roundTrip(*connection, folder, fileSet());
+    connection->close();
+}
+
+} // namespace
+} // namespace tandelo
