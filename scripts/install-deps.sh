@@ -20,6 +20,8 @@ packages=(
   openssh-server openssh-client
   # SFTP and SMB connections (libssh, libsmbclient) and their test servers and benchmark tools
   libssh-dev samba smbclient libsmbclient-dev
+  # cloud drive tests: certificates for the stand-in, a real headless browser for the sign-in
+  openssl chromium chromium-driver python3-selenium libnss3-tools
 )
 
 missing=()

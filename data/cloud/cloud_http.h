@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/cloud/cloud_types.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPair>
+#include <QSslCertificate>
+#include <QUrl>
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+namespace tandelo {
+
+struct CloudResponse {
+    int status = 0;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+};
+
+struct CloudRequest {
+    QByteArray method = "GET";
+    QUrl url;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    // The whole response must arrive within this time; none when absent.
+    std::optional<std::chrono::milliseconds> limit;
+    // Redirects followed by hand; an "Authorization" header never goes to another host.
+    int maxRedirects = 0;
+};
+
+// The HTTP client of the cloud service. TLS is checked against the system's certificate
+// authorities, or against the given ones only (a test's own authority).
+class CloudHttp {
+public:
+    explicit CloudHttp(QList<QSslCertificate> authorities = {});
+
+    // Sends the request and returns whatever status the server answers. A transport failure is a
+    // NetworkException with the platform's text; a passed limit a TimeoutException.
+    QCoro::Task<CloudResponse> send(CloudRequest request);
+
+    // Whether a header may follow a redirect from `from` to `to` (same scheme, host and port).
+    static bool sameOrigin(const QUrl& from, const QUrl& to);
+
+private:
+    QCoro::Task<CloudResponse> sendOnce(const CloudRequest& request);
+
+    QNetworkAccessManager manager_;
+    QList<QSslCertificate> authorities_;
+};
+
+// Status handling of every JSON call: 2xx gives the body as a JSON object; 401 is a
+// CloudSessionExpired; a full drive CloudStorageFull; anything else "Cloud request failed".
+Json decodeCloudResponse(const CloudResponse& response);
+// Raises CloudStorageFull for status 507 or a provider's full-drive marker in the body.
+void checkCloudFull(int status, const QByteArray& body);
+
+// True when the failure is a 401 answer (as opposed to a refused refresh).
+class CloudUnauthorized : public CloudSessionExpired {
+};
+
+} // namespace tandelo

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "data/cloud/browser_sign_in.h"
+#include "data/cloud/cloud_http.h"
+#include "data/cloud/cloud_types.h"
+#include "net/secret_store.h"
+#include "net/timer.h"
+
+#include <QList>
+#include <QPair>
+#include <QSslCertificate>
+#include <QUrl>
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace tandelo {
+
+// What the build (or a test) decides: client ids, Google's client secret and the address of
+// every host kind. A provider whose client id is empty is not configured.
+struct CloudSettings {
+    std::map<CloudProvider, QString> clientIds;
+    QString googleClientSecret;
+    std::map<CloudHost, QUrl> hosts = publicHosts();
+    // Certificate authorities that the hosts are checked against; empty: the system's.
+    QList<QSslCertificate> authorities;
+    quint16 redirectPort = 53682;
+    std::chrono::milliseconds signInLimit{std::chrono::seconds(300)};
+    std::chrono::milliseconds requestLimit{std::chrono::seconds(30)};
+
+    static std::map<CloudHost, QUrl> publicHosts();
+    // Client ids and secret given to the build (CMake options); empty when none were.
+    static CloudSettings fromBuild();
+};
+
+// The parts of the platform the service uses, injectable for tests.
+struct CloudPlatform {
+    std::shared_ptr<SecretStore> store;
+    BrowserOpener openBrowser = systemBrowser();
+    // Brings the program's window to the front when a sign-in ends.
+    std::function<void()> raiseWindow = raiseProgramWindow;
+    TimerFactory timers = systemTimers();
+    std::function<qint64()> nowMs;
+};
+
+// Whether `uri` is the expected redirect address: same scheme, host and port, and the same path
+// once "/" is read as the empty path.
+bool isCloudCallback(const QUrl& expected, const QUrl& uri);
+
+// Connected cloud drives: accounts and tokens in the secure store, sign-in in the browser,
+// and the drive operations over each provider's REST interface.
+class CloudService {
+public:
+    // The program's service: build settings, the Secret Service, the system's browser.
+    CloudService();
+    CloudService(CloudSettings settings, CloudPlatform platform);
+    ~CloudService();
+
+    static QString accountsKey();
+    static QString tokenKey(const QString& accountId);
+
+    QCoro::Task<QList<CloudAccount>> accounts();
+    QCoro::Task<void> disconnect(CloudAccount account);
+    QString clientIdFor(CloudProvider provider) const;
+    bool isConfigured(CloudProvider provider) const { return !clientIdFor(provider).isEmpty(); }
+
+    // Sign-in.
+    QCoro::Task<CloudAccount> connect(CloudProvider provider);
+    void cancelSignIn();
+    QString redirectUri() const;
+    static QString scopeFor(CloudProvider provider);
+
+    // Drive operations.
+    QCoro::Task<QList<CloudItem>> list(CloudAccount account, std::optional<QString> folderId, QString query = {});
+    QCoro::Task<CloudItem> createFolder(CloudAccount account, QString name, std::optional<QString> parentId);
+    QCoro::Task<void> rename(CloudAccount account, CloudItem item, QString newName);
+    QCoro::Task<std::optional<CloudQuota>> quota(CloudAccount account);
+
+    // Building blocks, public for the transfer code and for tests.
+    QCoro::Task<Json> exchange(CloudProvider provider, QList<QPair<QString, QString>> fields);
+    QCoro::Task<QString> access(CloudAccount account);
+    QCoro::Task<QPair<QString, QString>> profile(CloudProvider provider, QString accessToken);
+    QCoro::Task<Json> jsonGet(QUrl uri, QString accessToken);
+    QCoro::Task<Json> jsonPost(QUrl uri, QString accessToken, std::optional<Json> map);
+    static void checkName(const QString& name);
+    QUrl hostUrl(CloudHost host, const QString& path) const;
+
+private:
+    struct ApiCall {
+        ApiCall(const char* m, QUrl u, std::optional<Json> b) : method(m), url(std::move(u)), body(std::move(b)) {}
+        QByteArray method;
+        QUrl url;
+        std::optional<Json> body;  // sent as JSON; a POST without one sends null
+    };
+    QCoro::Task<Json> call(CloudAccount account, ApiCall request);
+    QCoro::Task<Json> send(ApiCall request, QString accessToken);
+    QCoro::Task<Json> refresh(CloudAccount account, Json record);
+    QCoro::Task<std::optional<Json>> readRecord(const QString& accountId);
+    QCoro::Task<void> renameRequest(CloudAccount account, CloudItem item, QString newName);
+    QCoro::Task<void> writeAccounts(const QList<CloudAccount>& accounts);
+    qint64 now() const;
+
+    CloudSettings settings_;
+    CloudPlatform platform_;
+    CloudHttp http_;
+    BrowserSignIn signIn_;
+};
+
+} // namespace tandelo

@@ -1,0 +1,930 @@
+#!/usr/bin/env python3
+"""Stand-in for the three cloud drives' public interfaces, for tests on loopback only.
+
+One HTTPS listener per host kind (a request sent to the wrong host finds no route there), OAuth 2.0
+authorization with PKCE, token endpoints, in-memory drives with paging, search and each service's
+conflict rules, a fault switchboard and a request log on a plain-HTTP control listener.
+
+Started by the test run:  standin.py --cert C --key K --redirect URI --client google=ID ...
+It prints one JSON line with the ports ({"hosts": {...}, "control": N}) and serves until stdin closes.
+"""
+import argparse
+import base64
+import hashlib
+import html
+import itertools
+import json
+import re
+import secrets
+import ssl
+import sys
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+HOST_KINDS = ["google-signin", "google-token", "google-api", "microsoft-identity",
+              "microsoft-graph", "dropbox-web", "dropbox-api", "dropbox-content"]
+
+LOCK = threading.RLock()
+ARGS = None
+PORTS = {}
+
+
+def now():
+    return time.time()
+
+
+def b64url(data):
+    return base64.urlsafe_b64encode(data).rstrip(b"=").decode()
+
+
+class State:
+    def __init__(self):
+        self.reset()
+
+    def reset(self):
+        self.log = []
+        self.pending = {}        # consent id -> authorize parameters
+        self.codes = {}          # code -> grant
+        self.access = {}         # token -> {provider, expires}
+        self.refresh = {}        # token -> {provider, client_id}
+        self.pkce = []           # confirmations of verified code exchanges
+        self.faults = {}
+        self.ids = itertools.count(1)
+        self.dropbox = {}        # path_lower -> entry
+        self.google = {"0AROOT": {"id": "0AROOT", "name": "My Drive", "mimeType": FOLDER_MIME,
+                                  "parents": [], "trashed": False}}
+        self.graph = {"ROOT01": {"id": "ROOT01", "name": "root", "folder": {"childCount": 0}, "parent": None}}
+
+    def next_id(self):
+        return next(self.ids)
+
+
+FOLDER_MIME = "application/vnd.google-apps.folder"
+STATE = State()
+
+ACCOUNTS = {
+    "dropbox": {"account_id": "dbid:AAH4f99T0taONIb-OurWxbNQ6ywGRopQngc", "email": "ada@example.org"},
+    "google": {"sub": "110169484474386276334", "email": "ada@example.org"},
+    "onedrive": {"id": "48d31887-5fad-4d73-a9f5-3c356e68a038", "userPrincipalName": "ada@example.org",
+                 "displayName": "Ada"},
+}
+GOOGLE_SCOPES = "https://www.googleapis.com/auth/drive https://www.googleapis.com/auth/userinfo.email"
+
+
+class Reply(Exception):
+    def __init__(self, status, body, content_type="application/json", headers=None):
+        super().__init__(status)
+        self.status = status
+        self.body = body
+        self.content_type = content_type
+        self.headers = headers or {}
+
+
+def json_reply(status, obj, headers=None):
+    return Reply(status, json.dumps(obj).encode(), "application/json", headers)
+
+
+def iso_time(t=None):
+    return time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(t if t is not None else now()))
+
+
+# ---------------------------------------------------------------- OAuth
+
+def clients():
+    return ARGS.clients
+
+
+def authorize(provider, handler, query):
+    params = {k: v[0] for k, v in urllib.parse.parse_qs(query, keep_blank_values=True).items()}
+    client = clients().get(provider)
+    if not client or params.get("client_id") != client:
+        raise Reply(400, b"<h1>invalid_client</h1>", "text/html")
+    if params.get("redirect_uri") not in ARGS.redirect:
+        # Never redirect to an address that is not registered.
+        raise Reply(400, b"<h1>redirect_uri_mismatch</h1>", "text/html")
+    if params.get("response_type") != "code":
+        raise Reply(400, b"<h1>unsupported_response_type</h1>", "text/html")
+    challenge = params.get("code_challenge", "")
+    if params.get("code_challenge_method") != "S256" or not re.fullmatch(r"[A-Za-z0-9_-]{43}", challenge):
+        raise Reply(400, b"<h1>invalid_request: code_challenge</h1>", "text/html")
+    consent = secrets.token_urlsafe(12)
+    with LOCK:
+        STATE.pending[consent] = {"provider": provider, **params}
+    page = ("<!DOCTYPE html><html><head><meta charset='utf-8'><title>Allow access</title></head><body>"
+            "<form method='post' action='consent'>"
+            f"<input type='hidden' name='consent' value='{html.escape(consent)}'>"
+            f"<p>Allow this program to reach your files ({html.escape(params.get('scope', ''))})?</p>"
+            "<button id='allow' name='decision' value='allow'>Allow</button>"
+            "<button id='deny' name='decision' value='deny'>Deny</button>"
+            "</form></body></html>")
+    raise Reply(200, page.encode(), "text/html; charset=utf-8")
+
+
+def consent(provider, form):
+    with LOCK:
+        request = STATE.pending.pop(form.get("consent", ""), None)
+        faults = dict(STATE.faults)
+    if not request or request["provider"] != provider:
+        raise Reply(400, b"<h1>unknown sign-in</h1>", "text/html")
+    state = request.get("state", "")
+    if faults.get("wrong_state") == provider:
+        state = state[::-1] + "x"
+    answer = [("state", state)]
+    error = faults.get("authorize_error")
+    if form.get("decision") != "allow":
+        error = {"provider": provider, "error": "access_denied", "error_description": "The user denied access."}
+    if error and error.get("provider") == provider:
+        answer = [("error", error["error"])] + (
+            [("error_description", error["error_description"])] if "error_description" in error else []) + answer
+    else:
+        code = secrets.token_urlsafe(24)
+        with LOCK:
+            STATE.codes[code] = {"provider": provider, "client_id": request["client_id"],
+                                 "redirect_uri": request["redirect_uri"], "challenge": request["code_challenge"],
+                                 "scope": request.get("scope", ""), "expires": now() + 600}
+        answer = [("code", code)] + answer
+        if provider == "google":
+            answer.append(("scope", faults.get("google_scope", GOOGLE_SCOPES)))
+    location = request["redirect_uri"] + "?" + urllib.parse.urlencode(answer)
+    raise Reply(302, b"", "text/plain", {"Location": location})
+
+
+def token_error(provider, error, description, status=400):
+    body = {"error": error, "error_description": description}
+    if provider == "onedrive":
+        body.update({"error_codes": [70008], "timestamp": iso_time(), "trace_id": "0", "correlation_id": "0"})
+    raise json_reply(status, body)
+
+
+def issue_access(provider, scope):
+    with LOCK:
+        lifetime = STATE.faults.get("token_lifetime", {"google": 3599, "onedrive": 3599, "dropbox": 14400}[provider])
+        token = f"{provider}-at-" + secrets.token_urlsafe(18)
+        STATE.access[token] = {"provider": provider, "expires": now() + lifetime}
+        omit_expiry = STATE.faults.get("omit_expires_in")
+    body = {"access_token": token, "token_type": "bearer" if provider == "dropbox" else "Bearer"}
+    if not omit_expiry:
+        body["expires_in"] = lifetime
+    if provider == "google" or provider == "onedrive":
+        body["scope"] = scope
+    return body
+
+
+def token(provider, handler, form):
+    ctype = handler.headers.get("Content-Type", "")
+    if not ctype.startswith("application/x-www-form-urlencoded"):
+        token_error(provider, "invalid_request", "Expected a form-encoded body.")
+    if "Authorization" in handler.headers and provider != "dropbox":
+        token_error(provider, "invalid_request", "Public clients send no credentials header.")
+    client = clients().get(provider)
+    if form.get("client_id") != client:
+        token_error(provider, "invalid_client", "The OAuth client was not found.", 401)
+    if provider == "google":
+        if form.get("client_secret") != ARGS.google_secret:
+            token_error(provider, "invalid_client", "Unauthorized", 401)
+    elif "client_secret" in form:
+        token_error(provider, "invalid_client", "Public clients must not send a client secret.", 401)
+    grant = form.get("grant_type")
+    if grant == "authorization_code":
+        with LOCK:
+            code = STATE.codes.pop(form.get("code", ""), None)
+        if not code or code["provider"] != provider or code["expires"] < now():
+            token_error(provider, "invalid_grant", "The authorization code is invalid or has expired.")
+        if form.get("redirect_uri") != code["redirect_uri"]:
+            token_error(provider, "redirect_uri_mismatch" if provider == "google" else "invalid_grant",
+                        "The redirect address differs from the one of the authorization.")
+        verifier = form.get("code_verifier", "")
+        if not re.fullmatch(r"[A-Za-z0-9._~-]{43,128}", verifier) or \
+                b64url(hashlib.sha256(verifier.encode()).digest()) != code["challenge"]:
+            token_error(provider, "invalid_grant", "The code verifier does not match the challenge.")
+        with LOCK:
+            STATE.pkce.append({"provider": provider, "verifier_ok": True, "method": "S256"})
+        scope = STATE.faults.get("google_scope", GOOGLE_SCOPES) if provider == "google" else code["scope"]
+        body = issue_access(provider, scope)
+        refresh = f"{provider}-rt-" + secrets.token_urlsafe(18)
+        with LOCK:
+            STATE.refresh[refresh] = {"provider": provider, "client_id": client}
+        body["refresh_token"] = refresh
+        if provider == "dropbox":
+            body.update({"account_id": ACCOUNTS["dropbox"]["account_id"], "uid": "12345",
+                         "scope": code["scope"]})
+        raise json_reply(200, body)
+    if grant == "refresh_token":
+        with LOCK:
+            known = STATE.refresh.get(form.get("refresh_token", ""))
+            refused = STATE.faults.get("refresh_invalid_grant")
+        if refused or not known or known["provider"] != provider:
+            token_error(provider, "invalid_grant", "The refresh token is invalid or was revoked.")
+        body = issue_access(provider, GOOGLE_SCOPES if provider == "google" else "offline_access User.Read Files.ReadWrite")
+        # Microsoft's identity platform hands out a new refresh token with each refresh; Google
+        # and Dropbox keep the old one and send none.
+        if provider == "onedrive" and not STATE.faults.get("omit_refresh_token"):
+            refresh = "onedrive-rt-" + secrets.token_urlsafe(18)
+            with LOCK:
+                STATE.refresh[refresh] = known
+            body["refresh_token"] = refresh
+        raise json_reply(200, body)
+    token_error(provider, "unsupported_grant_type", "Unsupported grant type.")
+
+
+def bearer(provider, handler):
+    auth = handler.headers.get("Authorization", "")
+    token = auth[7:] if auth.startswith("Bearer ") else ""
+    with LOCK:
+        grant = STATE.access.get(token)
+    if grant and grant["provider"] == provider and grant["expires"] > now():
+        return token
+    expired = grant is not None
+    if provider == "dropbox":
+        tag = "expired_access_token" if expired else "invalid_access_token"
+        raise json_reply(401, {"error_summary": tag + "/", "error": {".tag": tag}})
+    if provider == "google":
+        raise json_reply(401, {"error": {"code": 401, "message": "Request had invalid authentication credentials.",
+                                         "errors": [{"message": "Invalid Credentials", "domain": "global",
+                                                     "reason": "authError", "location": "Authorization",
+                                                     "locationType": "header"}], "status": "UNAUTHENTICATED"}},
+                         {"WWW-Authenticate": 'Bearer realm="https://accounts.google.com/"'})
+    raise json_reply(401, {"error": {"code": "InvalidAuthenticationToken",
+                                     "message": "Access token has expired or is not yet valid."}},
+                     {"WWW-Authenticate": 'Bearer realm=""'})
+
+
+# ---------------------------------------------------------------- Dropbox
+
+def dropbox_error(summary, error):
+    raise json_reply(409, {"error_summary": summary, "error": error})
+
+
+def dropbox_args(handler, body, endpoint, no_args=False):
+    ctype = handler.headers.get("Content-Type", "")
+    if no_args and not body and not ctype:
+        return None
+    if not ctype.split(";")[0].strip() == "application/json":
+        raise Reply(400, f'Error in call to API function "{endpoint}": Bad HTTP "Content-Type" header: "{ctype}".'
+                    ' Expecting one of "application/json", "application/json; charset=utf-8".'.encode(), "text/plain")
+    try:
+        args = json.loads(body.decode("utf-8"))
+    except (ValueError, UnicodeDecodeError):
+        raise Reply(400, f'Error in call to API function "{endpoint}": request body: could not decode input as JSON'
+                    .encode(), "text/plain")
+    if no_args and args is not None:
+        raise Reply(400, f'Error in call to API function "{endpoint}": request body: expected null'.encode(),
+                    "text/plain")
+    return args
+
+
+def dropbox_bad(endpoint, message):
+    raise Reply(400, f'Error in call to API function "{endpoint}": request body: {message}'.encode(), "text/plain")
+
+
+def dropbox_path_ok(path, allow_root=True):
+    if path == "":
+        return allow_root
+    return path.startswith("/") and not path.endswith("/")
+
+
+def dropbox_parent(path_lower):
+    return path_lower.rsplit("/", 1)[0]
+
+
+def dropbox_public(entry, tagged=True):
+    out = {}
+    if tagged:
+        out[".tag"] = "folder" if entry["folder"] else "file"
+    out.update({"name": entry["name"], "path_lower": entry["path_lower"], "path_display": entry["path_display"],
+                "id": entry["id"]})
+    if not entry["folder"]:
+        out.update({"client_modified": entry["modified"], "server_modified": entry["modified"],
+                    "rev": entry["rev"], "size": entry["size"], "is_downloadable": True,
+                    "content_hash": entry["content_hash"]})
+    return out
+
+
+def dropbox_add(path_display, folder, size=0):
+    with LOCK:
+        n = STATE.next_id()
+        entry = {"name": path_display.rsplit("/", 1)[1], "path_display": path_display,
+                 "path_lower": path_display.lower(), "id": f"id:a4ayc_80_OEAAAAAAAAA{n:04d}", "folder": folder,
+                 "size": size, "modified": iso_time(1700000000 + n), "rev": f"{n:015x}",
+                 "content_hash": hashlib.sha256(path_display.encode()).hexdigest()}
+        STATE.dropbox[entry["path_lower"]] = entry
+        return entry
+
+
+def dropbox_free_name(path_display):
+    base = path_display
+    if path_display.lower() not in STATE.dropbox:
+        return path_display
+    for i in itertools.count(1):
+        candidate = f"{base} ({i})"
+        if candidate.lower() not in STATE.dropbox:
+            return candidate
+
+
+def dropbox_cursor(kind, data):
+    return b64url(json.dumps({"kind": kind, **data}).encode())
+
+
+def dropbox_read_cursor(endpoint, cursor, kind):
+    try:
+        data = json.loads(base64.urlsafe_b64decode(cursor + "=" * (-len(cursor) % 4)))
+        if data.get("kind") == kind:
+            return data
+    except (ValueError, TypeError):
+        pass
+    dropbox_error("reset/", {".tag": "reset"}) if kind == "list" else dropbox_bad(endpoint, "bad cursor")
+
+
+def dropbox_list_page(folder, offset, limit):
+    children = [e for e in STATE.dropbox.values() if dropbox_parent(e["path_lower"]) == folder]
+    page = children[offset:offset + limit]
+    more = offset + limit < len(children)
+    return {"entries": [dropbox_public(e) for e in page],
+            "cursor": dropbox_cursor("list", {"path": folder, "offset": offset + limit, "limit": limit}),
+            "has_more": more}
+
+
+def dropbox_api(handler, path, body):
+    if path == "/oauth2/token":
+        token("dropbox", handler, form_of(body))
+    bearer("dropbox", handler)
+    if path == "/2/users/get_current_account":
+        dropbox_args(handler, body, "users/get_current_account", no_args=True)
+        a = ACCOUNTS["dropbox"]
+        raise json_reply(200, {"account_id": a["account_id"], "name": {"given_name": "Ada", "surname": "L",
+                                                                         "display_name": "Ada L"},
+                               "email": a["email"], "email_verified": True, "disabled": False,
+                               "account_type": {".tag": "basic"}})
+    if path == "/2/users/get_space_usage":
+        dropbox_args(handler, body, "users/get_space_usage", no_args=True)
+        with LOCK:
+            used = sum(e["size"] for e in STATE.dropbox.values())
+            team = STATE.faults.get("dropbox_team")
+        if team:
+            raise json_reply(200, {"used": used, "allocation": {".tag": "team", "used": team["used"],
+                                                                "allocated": team["allocated"],
+                                                                "user_within_team_space_allocated": 0,
+                                                                "user_within_team_space_limit_type": {".tag": "off"},
+                                                                "user_within_team_space_used_cached": used}})
+        raise json_reply(200, {"used": used, "allocation": {".tag": "individual", "allocated": 2147483648}})
+    if path == "/2/files/list_folder":
+        args = dropbox_args(handler, body, "files/list_folder")
+        if not isinstance(args, dict) or "path" not in args:
+            dropbox_bad("files/list_folder", "missing required field 'path'")
+        limit = args.get("limit", 2000)
+        if not isinstance(limit, int) or not 1 <= limit <= 2000:
+            dropbox_bad("files/list_folder", "limit: value must be between 1 and 2000")
+        folder = args["path"]
+        if not isinstance(folder, str) or not dropbox_path_ok(folder):
+            dropbox_bad("files/list_folder", f"path: '{folder}' did not match pattern")
+        with LOCK:
+            if folder and (folder.lower() not in STATE.dropbox or not STATE.dropbox[folder.lower()]["folder"]):
+                dropbox_error("path/not_found/", {".tag": "path", "path": {".tag": "not_found"}})
+            raise json_reply(200, dropbox_list_page(folder.lower(), 0, limit))
+    if path == "/2/files/list_folder/continue":
+        args = dropbox_args(handler, body, "files/list_folder/continue")
+        data = dropbox_read_cursor("files/list_folder/continue", (args or {}).get("cursor", ""), "list")
+        with LOCK:
+            raise json_reply(200, dropbox_list_page(data["path"], data["offset"], data["limit"]))
+    if path in ("/2/files/search_v2", "/2/files/search/continue_v2"):
+        endpoint = path[3:]
+        args = dropbox_args(handler, body, endpoint)
+        if path.endswith("continue_v2"):
+            data = dropbox_read_cursor(endpoint, (args or {}).get("cursor", ""), "search")
+            query, offset, limit = data["query"], data["offset"], data["limit"]
+        else:
+            if not isinstance(args, dict) or not isinstance(args.get("query"), str):
+                dropbox_bad(endpoint, "missing required field 'query'")
+            query = args["query"]
+            if len(query) > 1000:
+                dropbox_bad(endpoint, "query: length must be at most 1000")
+            limit = (args.get("options") or {}).get("max_results", 100)
+            if not isinstance(limit, int) or not 1 <= limit <= 1000:
+                dropbox_bad(endpoint, "options.max_results: value must be between 1 and 1000")
+            offset = 0
+        with LOCK:
+            found = [e for e in STATE.dropbox.values() if query.lower() in e["name"].lower()]
+        page = found[offset:offset + limit]
+        result = {"matches": [{"match_type": {".tag": "filename"},
+                               "metadata": {".tag": "metadata", "metadata": dropbox_public(e)}} for e in page],
+                  "has_more": offset + limit < len(found)}
+        if result["has_more"]:
+            result["cursor"] = dropbox_cursor("search", {"query": query, "offset": offset + limit, "limit": limit})
+        raise json_reply(200, result)
+    if path == "/2/files/create_folder_v2":
+        args = dropbox_args(handler, body, "files/create_folder_v2")
+        target = (args or {}).get("path")
+        if not isinstance(target, str) or not dropbox_path_ok(target, allow_root=False):
+            dropbox_bad("files/create_folder_v2", f"path: '{target}' did not match pattern")
+        with LOCK:
+            parent = dropbox_parent(target.lower())
+            if parent and (parent not in STATE.dropbox or not STATE.dropbox[parent]["folder"]):
+                dropbox_error("path/not_found/", {".tag": "path", "path": {".tag": "not_found"}})
+            if target.lower() in STATE.dropbox:
+                if not args.get("autorename", False):
+                    kind = "folder" if STATE.dropbox[target.lower()]["folder"] else "file"
+                    dropbox_error(f"path/conflict/{kind}/", {".tag": "path", "path": {
+                        ".tag": "conflict", "conflict": {".tag": kind}}})
+                target = dropbox_free_name(target)
+            entry = dropbox_add(dropbox_display(target), True)
+        # The documented result: FolderMetadata, which is not a tagged union member here.
+        raise json_reply(200, {"metadata": dropbox_public(entry, tagged=False)})
+    if path == "/2/files/move_v2":
+        args = dropbox_args(handler, body, "files/move_v2")
+        src, dst = (args or {}).get("from_path"), (args or {}).get("to_path")
+        for name, value in (("from_path", src), ("to_path", dst)):
+            if not isinstance(value, str) or not dropbox_path_ok(value, allow_root=False):
+                dropbox_bad("files/move_v2", f"{name}: '{value}' did not match pattern")
+        with LOCK:
+            entry = STATE.dropbox.get(src.lower())
+            if not entry:
+                dropbox_error("from_lookup/not_found/", {".tag": "from_lookup", "from_lookup": {".tag": "not_found"}})
+            if dst.lower() in STATE.dropbox and dst.lower() != src.lower():
+                if not args.get("autorename", False):
+                    kind = "folder" if STATE.dropbox[dst.lower()]["folder"] else "file"
+                    dropbox_error(f"to/conflict/{kind}/", {".tag": "to", "to": {".tag": "conflict",
+                                                                               "conflict": {".tag": kind}}})
+                dst = dropbox_free_name(dst)
+            parent = dropbox_parent(dst.lower())
+            if parent and parent not in STATE.dropbox:
+                dropbox_error("to/not_found/", {".tag": "to", "to": {".tag": "not_found"}})
+            del STATE.dropbox[entry["path_lower"]]
+            display = dropbox_display(dst)
+            entry.update({"name": display.rsplit("/", 1)[1], "path_display": display, "path_lower": display.lower()})
+            STATE.dropbox[entry["path_lower"]] = entry
+        raise json_reply(200, {"metadata": dropbox_public(entry)})
+    raise json_reply(404, {"error": "unknown endpoint on this host"})
+
+
+def dropbox_display(path):
+    # The parent part keeps the casing the server already holds; the last part is as asked.
+    parent, name = path.rsplit("/", 1)
+    if parent:
+        parent = STATE.dropbox[parent.lower()]["path_display"] if parent.lower() in STATE.dropbox else parent
+    return parent + "/" + name
+
+
+# ---------------------------------------------------------------- Google Drive
+
+def google_error(status, reason, message):
+    raise json_reply(status, {"error": {"code": status, "message": message,
+                                        "errors": [{"message": message, "domain": "global", "reason": reason}]}})
+
+
+def google_tokens(q):
+    tokens, i = [], 0
+    while i < len(q):
+        c = q[i]
+        if c.isspace():
+            i += 1
+        elif c == "'":
+            i += 1
+            out = []
+            while True:
+                if i >= len(q):
+                    google_error(400, "invalid", "Invalid Value")
+                c = q[i]
+                if c == "\\":
+                    if i + 1 >= len(q) or q[i + 1] not in "\\'":
+                        google_error(400, "invalid", "Invalid Value")
+                    out.append(q[i + 1])
+                    i += 2
+                elif c == "'":
+                    i += 1
+                    break
+                else:
+                    out.append(c)
+                    i += 1
+            tokens.append(("str", "".join(out)))
+        elif c in "=!<>":
+            j = i + 1
+            while j < len(q) and q[j] in "=":
+                j += 1
+            tokens.append(("op", q[i:j]))
+            i = j
+        else:
+            j = i
+            while j < len(q) and (q[j].isalnum() or q[j] in "_."):
+                j += 1
+            if j == i:
+                google_error(400, "invalid", "Invalid Value")
+            tokens.append(("word", q[i:j]))
+            i = j
+    return tokens
+
+
+def google_filter(q):
+    """Terms joined by 'and': trashed = bool, name contains/= 'x', 'id' in parents, mimeType = 'x'."""
+    tokens = google_tokens(q)
+    terms, i = [], 0
+    while i < len(tokens):
+        t = tokens[i:i + 3]
+        if len(t) == 3 and t[0] == ("word", "trashed") and t[1] == ("op", "=") and t[2][0] == "word":
+            value = t[2][1] == "true"
+            terms.append(lambda f, v=value: f.get("trashed", False) == v)
+        elif len(t) == 3 and t[0] == ("word", "name") and t[1][1] in ("contains", "=") and t[2][0] == "str":
+            value = t[2][1]
+            if t[1][1] == "contains":
+                # The documented rule: "contains" on a name matches its prefixes only.
+                terms.append(lambda f, v=value: f["name"].lower().startswith(v.lower()))
+            else:
+                terms.append(lambda f, v=value: f["name"] == v)
+        elif len(t) == 3 and t[0][0] == "str" and t[1] == ("word", "in") and t[2] == ("word", "parents"):
+            parent = "0AROOT" if t[0][1] == "root" else t[0][1]
+            terms.append(lambda f, p=parent: p in f.get("parents", []))
+        elif len(t) == 3 and t[0] == ("word", "mimeType") and t[1][1] in ("=", "!=") and t[2][0] == "str":
+            value, eq = t[2][1], t[1][1] == "="
+            terms.append(lambda f, v=value, e=eq: (f["mimeType"] == v) == e)
+        else:
+            google_error(400, "invalid", "Invalid Value")
+        i += 3
+        if i < len(tokens):
+            if tokens[i] != ("word", "and"):
+                google_error(400, "invalid", "Invalid Value")
+            i += 1
+            if i >= len(tokens):
+                google_error(400, "invalid", "Invalid Value")
+    return lambda f: all(term(f) for term in terms)
+
+
+def google_fields(spec):
+    """Parses a fields selector such as 'nextPageToken,files(id,name)' into a nested dict."""
+    out, i = {}, 0
+    stack = [out]
+    name = ""
+    for c in spec + ",":
+        if c == "(":
+            child = {}
+            stack[-1][name.strip()] = child
+            stack.append(child)
+            name = ""
+        elif c == ")":
+            if name.strip():
+                stack[-1][name.strip()] = None
+            stack.pop()
+            name = ""
+        elif c == ",":
+            if name.strip():
+                stack[-1][name.strip()] = None
+            name = ""
+        else:
+            name += c
+    return out
+
+
+def google_select(obj, fields):
+    if fields is None:
+        return obj
+    return {k: google_select(obj[k], sub) if isinstance(obj.get(k), dict) else (
+        [google_select(x, sub) for x in obj[k]] if isinstance(obj.get(k), list) and sub else obj[k])
+            for k, sub in fields.items() if k in obj}
+
+
+def google_public(f):
+    out = {"kind": "drive#file", "id": f["id"], "name": f["name"], "mimeType": f["mimeType"],
+           "parents": f["parents"], "trashed": f.get("trashed", False), "modifiedTime": f.get("modifiedTime", iso_time())}
+    if f["mimeType"] != FOLDER_MIME and not f["mimeType"].startswith("application/vnd.google-apps."):
+        out["size"] = str(f.get("size", 0))
+        out["md5Checksum"] = f.get("md5Checksum", hashlib.md5(f["id"].encode()).hexdigest())
+    return out
+
+
+def google_add(name, parent="0AROOT", mime="text/plain", size=0, trashed=False):
+    with LOCK:
+        n = STATE.next_id()
+        fid = f"1{n:05d}" + secrets.token_hex(8)
+        STATE.google[fid] = {"id": fid, "name": name, "mimeType": mime, "parents": [parent], "size": size,
+                             "trashed": trashed, "modifiedTime": iso_time(1700000000 + n)}
+        return STATE.google[fid]
+
+
+def google_api(handler, path, query, body):
+    bearer("google", handler)
+    params = {k: v[0] for k, v in urllib.parse.parse_qs(query, keep_blank_values=True).items()}
+    fields = google_fields(params["fields"]) if "fields" in params else None
+    method = handler.command
+    if path == "/oauth2/v3/userinfo" and method == "GET":
+        a = ACCOUNTS["google"]
+        raise json_reply(200, {"sub": a["sub"], "email": a["email"], "email_verified": True,
+                               "picture": "https://example.org/a.png"})
+    if path == "/drive/v3/about" and method == "GET":
+        if fields is None:
+            google_error(400, "required", "The 'fields' parameter is required for this method.")
+        with LOCK:
+            usage = sum(int(f.get("size", 0)) for f in STATE.google.values())
+            unlimited = STATE.faults.get("google_unlimited")
+        quota = {"usage": str(usage), "usageInDrive": str(usage), "usageInDriveTrash": "0"}
+        if not unlimited:
+            quota["limit"] = "16106127360"
+        raise json_reply(200, google_select({"kind": "drive#about", "storageQuota": quota}, fields))
+    if path == "/drive/v3/files" and method == "GET":
+        size = params.get("pageSize", "100")
+        if not size.isdigit() or not 1 <= int(size) <= 1000:
+            google_error(400, "invalid", "Invalid value for pageSize")
+        size = int(size)
+        match = google_filter(params["q"]) if "q" in params else (lambda f: True)
+        offset = 0
+        if "pageToken" in params:
+            try:
+                offset = int(base64.urlsafe_b64decode(params["pageToken"]).decode())
+            except ValueError:
+                google_error(400, "invalid", "Invalid Value")
+        with LOCK:
+            found = [google_public(f) for f in STATE.google.values() if f["id"] != "0AROOT" and match(f)]
+        result = {"kind": "drive#fileList", "incompleteSearch": False, "files": found[offset:offset + size]}
+        if offset + size < len(found):
+            result["nextPageToken"] = base64.urlsafe_b64encode(str(offset + size).encode()).decode()
+        if fields is None:
+            fields = {"kind": None, "incompleteSearch": None, "nextPageToken": None,
+                      "files": {"kind": None, "id": None, "name": None, "mimeType": None}}
+        raise json_reply(200, google_select(result, fields))
+    if path == "/drive/v3/files" and method == "POST":
+        if not handler.headers.get("Content-Type", "").startswith("application/json"):
+            google_error(400, "badContent", "Unsupported content type")
+        meta = json.loads(body or b"{}")
+        parents = meta.get("parents", ["0AROOT"])
+        parent = "0AROOT" if parents[0] == "root" else parents[0]
+        with LOCK:
+            if parent not in STATE.google or STATE.google[parent]["mimeType"] != FOLDER_MIME:
+                google_error(404, "notFound", f"File not found: {parent}.")
+        f = google_add(meta.get("name", "Untitled"), parent, meta.get("mimeType", "application/octet-stream"))
+        raise json_reply(200, google_select(google_public(f), fields or {"kind": None, "id": None, "name": None,
+                                                                        "mimeType": None}))
+    m = re.fullmatch(r"/drive/v3/files/([^/]+)", path)
+    if m and method == "PATCH":
+        fid = urllib.parse.unquote(m.group(1))
+        meta = json.loads(body or b"{}")
+        with LOCK:
+            f = STATE.google.get(fid)
+            if not f:
+                google_error(404, "notFound", f"File not found: {fid}.")
+            if "name" in meta:
+                f["name"] = meta["name"]
+        raise json_reply(200, google_select(google_public(f), fields or {"kind": None, "id": None, "name": None,
+                                                                        "mimeType": None}))
+    raise json_reply(404, {"error": {"code": 404, "message": "Not Found"}})
+
+
+# ---------------------------------------------------------------- Microsoft Graph
+
+def graph_error(status, code, message):
+    raise json_reply(status, {"error": {"code": code, "message": message,
+                                        "innerError": {"date": iso_time(), "request-id": "0"}}})
+
+
+def graph_public(item):
+    out = {"id": item["id"], "name": item["name"], "eTag": f"\"{{{item['id']}}},1\"",
+           "lastModifiedDateTime": item.get("modified", iso_time(1700000000)), "size": item.get("size", 0),
+           "parentReference": {"driveId": "b!drive", "id": item["parent"]} if item.get("parent") else {}}
+    if "folder" in item:
+        out["folder"] = {"childCount": sum(1 for x in STATE.graph.values() if x.get("parent") == item["id"])}
+    else:
+        out["file"] = {"mimeType": "application/octet-stream"}
+    return out
+
+
+def graph_add(name, parent="ROOT01", folder=False, size=0):
+    with LOCK:
+        n = STATE.next_id()
+        iid = f"01BYE5RZ{n:06d}"
+        item = {"id": iid, "name": name, "parent": parent, "size": size, "modified": iso_time(1700000000 + n)}
+        if folder:
+            item["folder"] = {}
+        STATE.graph[iid] = item
+        return item
+
+
+def graph_page(handler, items, base_path, params):
+    top = int(params.get("$top", "200"))
+    offset = int(params.get("$skiptoken", "0"))
+    page = items[offset:offset + top]
+    result = {"@odata.context": "https://graph/v1.0/$metadata", "value": page}
+    if offset + top < len(items):
+        host = handler.headers.get("Host")
+        result["@odata.nextLink"] = f"https://{host}{base_path}?$top={top}&$skiptoken={offset + top}"
+    raise json_reply(200, result)
+
+
+def graph_sibling_taken(parent, name, except_id=None):
+    return any(x.get("parent") == parent and x["name"].lower() == name.lower() and x["id"] != except_id
+               for x in STATE.graph.values())
+
+
+def graph_api(handler, raw_path, query, body):
+    bearer("onedrive", handler)
+    params = {k: v[0] for k, v in urllib.parse.parse_qs(query, keep_blank_values=True).items()}
+    path = urllib.parse.unquote(raw_path)
+    method = handler.command
+    if path == "/v1.0/me" and method == "GET":
+        a = ACCOUNTS["onedrive"]
+        raise json_reply(200, {"id": a["id"], "displayName": a["displayName"],
+                               "userPrincipalName": a["userPrincipalName"], "mail": None})
+    if path.startswith("/v1.0/me/drive") and STATE.faults.get("onedrive_no_drive"):
+        graph_error(400, "BadRequest", "Tenant does not have a SPO license.")
+    if path == "/v1.0/me/drive" and method == "GET":
+        used = sum(x.get("size", 0) for x in STATE.graph.values())
+        drive = {"id": "b!drive", "driveType": "personal",
+                 "quota": {"deleted": 0, "remaining": 5368709120 - used, "state": "normal",
+                           "total": 5368709120, "used": used}}
+        if "$select" in params:
+            drive = {k: v for k, v in drive.items() if k in params["$select"].split(",")}
+        raise json_reply(200, drive)
+    m = re.fullmatch(r"/v1\.0/me/drive/root/search\(q='(.*)'\)", path, re.S)
+    if m and method == "GET":
+        literal = m.group(1)
+        if re.search(r"(?<!')'(?!')", literal.replace("''", "")):
+            graph_error(400, "BadRequest", "Syntax error: character ''' is not valid.")
+        text = literal.replace("''", "'")
+        with LOCK:
+            found = [graph_public(x) for x in STATE.graph.values()
+                     if x["id"] != "ROOT01" and text.lower() in x["name"].lower()]
+        graph_page(handler, found, raw_path, params)
+    m = re.fullmatch(r"/v1\.0/me/drive/(root|items/([^/]+))/children", path)
+    if m:
+        parent = "ROOT01" if m.group(1) == "root" else m.group(2)
+        with LOCK:
+            if parent not in STATE.graph or "folder" not in STATE.graph[parent]:
+                graph_error(404, "itemNotFound", "Item not found")
+            if method == "GET":
+                items = [graph_public(x) for x in STATE.graph.values() if x.get("parent") == parent]
+                graph_page(handler, items, raw_path, params)
+            if method == "POST":
+                if not handler.headers.get("Content-Type", "").startswith("application/json"):
+                    graph_error(415, "invalidRequest", "Unsupported media type")
+                meta = json.loads(body or b"{}")
+                name = meta.get("name", "")
+                if not name or any(c in name for c in '"*:<>?/\\|'):
+                    graph_error(400, "invalidRequest", "Invalid name")
+                behaviour = meta.get("@microsoft.graph.conflictBehavior", "fail")
+                if graph_sibling_taken(parent, name):
+                    if behaviour == "fail":
+                        graph_error(409, "nameAlreadyExists", "The specified item name already exists.")
+                    if behaviour == "rename":
+                        stem = name
+                        for i in itertools.count(1):
+                            name = f"{stem} {i}"
+                            if not graph_sibling_taken(parent, name):
+                                break
+                item = graph_add(name, parent, folder="folder" in meta)
+                raise json_reply(201, graph_public(item))
+    m = re.fullmatch(r"/v1\.0/me/drive/items/([^/]+)", path)
+    if m and method == "PATCH":
+        with LOCK:
+            item = STATE.graph.get(m.group(1))
+            if not item:
+                graph_error(404, "itemNotFound", "Item not found")
+            meta = json.loads(body or b"{}")
+            if "name" in meta:
+                if graph_sibling_taken(item["parent"], meta["name"], item["id"]):
+                    graph_error(409, "nameAlreadyExists", "The specified item name already exists.")
+                item["name"] = meta["name"]
+            raise json_reply(200, graph_public(item))
+    graph_error(400, "invalidRequest", "Invalid request")
+
+
+# ---------------------------------------------------------------- control
+
+def control(handler, path, body):
+    data = json.loads(body or b"null") if body else None
+    if path == "/log":
+        with LOCK:
+            raise json_reply(200, STATE.log)
+    if path == "/log/clear":
+        with LOCK:
+            STATE.log = []
+        raise json_reply(200, {})
+    if path == "/pkce":
+        with LOCK:
+            raise json_reply(200, STATE.pkce)
+    if path == "/faults":
+        with LOCK:
+            STATE.faults.update(data or {})
+            STATE.faults = {k: v for k, v in STATE.faults.items() if v is not None}
+        raise json_reply(200, STATE.faults)
+    if path == "/reset":
+        with LOCK:
+            STATE.reset()
+        raise json_reply(200, {})
+    if path == "/revoke":
+        with LOCK:
+            STATE.access.clear()
+        raise json_reply(200, {})
+    if path == "/seed":
+        # {"provider": ..., "parent": id or path, "folders": [...], "files": [...], "count": N, "prefix": "f"}
+        provider, created = data["provider"], []
+        names = [(n, True) for n in data.get("folders", [])] + [(n, False) for n in data.get("files", [])]
+        names += [(f"{data.get('prefix', 'file')}{i:05d}.txt", False) for i in range(data.get("count", 0))]
+        for name, folder in names:
+            if provider == "dropbox":
+                parent = data.get("parent", "")
+                with LOCK:
+                    base = STATE.dropbox[parent.lower()]["path_display"] if parent else ""
+                e = dropbox_add(base + "/" + name, folder, 0 if folder else 100)
+                created.append(dropbox_public(e))
+            elif provider == "google":
+                f = google_add(name, data.get("parent", "0AROOT"), FOLDER_MIME if folder else
+                               data.get("mimeType", "text/plain"), 0 if folder else 100, data.get("trashed", False))
+                created.append(google_public(f))
+            else:
+                item = graph_add(name, data.get("parent", "ROOT01"), folder, 0 if folder else 100)
+                created.append(graph_public(item))
+        raise json_reply(200, {"created": created})
+    raise json_reply(404, {"error": "unknown control"})
+
+
+def form_of(body):
+    return {k: v[0] for k, v in urllib.parse.parse_qs(body.decode("utf-8"), keep_blank_values=True).items()}
+
+
+ROUTES = {
+    "google-signin": lambda h, p, q, b: authorize("google", h, q) if p == "/o/oauth2/v2/auth" and h.command == "GET"
+    else consent("google", form_of(b)) if p == "/o/oauth2/v2/consent" and h.command == "POST" else None,
+    "google-token": lambda h, p, q, b: token("google", h, form_of(b)) if p == "/token" and h.command == "POST" else None,
+    "google-api": lambda h, p, q, b: google_api(h, p, q, b),
+    "microsoft-identity": lambda h, p, q, b:
+        authorize("onedrive", h, q) if p == "/common/oauth2/v2.0/authorize" and h.command == "GET"
+        else consent("onedrive", form_of(b)) if p == "/common/oauth2/v2.0/consent" and h.command == "POST"
+        else token("onedrive", h, form_of(b)) if p == "/common/oauth2/v2.0/token" and h.command == "POST" else None,
+    "microsoft-graph": lambda h, p, q, b: graph_api(h, p, q, b),
+    "dropbox-web": lambda h, p, q, b: authorize("dropbox", h, q) if p == "/oauth2/authorize" and h.command == "GET"
+    else consent("dropbox", form_of(b)) if p == "/oauth2/consent" and h.command == "POST" else None,
+    "dropbox-api": lambda h, p, q, b: dropbox_api(h, p, b) if h.command == "POST" else None,
+    "dropbox-content": lambda h, p, q, b: None,
+}
+
+
+def make_handler(kind):
+    class Handler(BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *args):
+            pass
+
+        def handle_any(self):
+            length = int(self.headers.get("Content-Length") or 0)
+            body = self.rfile.read(length) if length else b""
+            path, _, query = self.path.partition("?")
+            try:
+                if kind == "control":
+                    control(self, path, body)
+                host = self.headers.get("Host", "")
+                if not host.endswith(f":{PORTS[kind]}"):
+                    raise json_reply(421, {"error": "misdirected request"})
+                with LOCK:
+                    STATE.log.append({"host": kind, "method": self.command, "path": path, "query": query,
+                                      "headers": {k.lower(): v for k, v in self.headers.items()},
+                                      "body": body.decode("utf-8", "replace")})
+                ROUTES[kind](self, path, query, body)
+                raise json_reply(404, {"error": f"no such endpoint on {kind}"})
+            except Reply as r:
+                self.send_response(r.status)
+                self.send_header("Content-Type", r.content_type)
+                self.send_header("Content-Length", str(len(r.body)))
+                for k, v in r.headers.items():
+                    self.send_header(k, v)
+                self.end_headers()
+                if self.command != "HEAD":
+                    self.wfile.write(r.body)
+            except Exception as e:  # a fault of the stand-in itself: say so plainly
+                msg = f"stand-in error: {e!r}".encode()
+                self.send_response(500)
+                self.send_header("Content-Type", "text/plain")
+                self.send_header("Content-Length", str(len(msg)))
+                self.end_headers()
+                self.wfile.write(msg)
+
+        do_GET = do_POST = do_PUT = do_PATCH = do_DELETE = handle_any
+
+    return Handler
+
+
+def main():
+    global ARGS
+    p = argparse.ArgumentParser()
+    p.add_argument("--cert", required=True)
+    p.add_argument("--key", required=True)
+    p.add_argument("--redirect", action="append", default=[])
+    p.add_argument("--client", action="append", default=[])
+    p.add_argument("--google-secret", default="")
+    ARGS = p.parse_args()
+    ARGS.clients = dict(c.split("=", 1) for c in ARGS.client)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    context.load_cert_chain(ARGS.cert, ARGS.key)
+    servers = []
+    for kind in HOST_KINDS + ["control"]:
+        server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(kind))
+        server.daemon_threads = True
+        if kind != "control":
+            server.socket = context.wrap_socket(server.socket, server_side=True)
+        PORTS[kind] = server.server_address[1]
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        servers.append(server)
+    print(json.dumps({"hosts": {k: PORTS[k] for k in HOST_KINDS}, "control": PORTS["control"]}), flush=True)
+    sys.stdin.read()
+
+
+if __name__ == "__main__":
+    main()
