@@ -1,0 +1,88 @@
+#include "data/cloud/cloud_http.h"
+
+#include "net/errors.h"
+#include "testing/async.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+using namespace tandelo;
+using tandelo::testing::runTask;
+
+namespace {
+
+// A plain HTTP listener that keeps every request head and answers with a fixed reply (or not
+// at all when the reply is empty).
+class RecordingServer {
+public:
+    explicit RecordingServer(QByteArray reply) : reply_(std::move(reply))
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    buffer_[s] += s->readAll();
+                    if (!buffer_[s].contains("\r\n\r\n"))
+                        return;
+                    heads.append(buffer_.take(s));
+                    if (!reply_.isEmpty())
+                        s->write(reply_);
+                });
+            }
+        });
+    }
+    QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path)); }
+    QList<QByteArray> heads;
+
+private:
+    QTcpServer server_;
+    QByteArray reply_;
+    QHash<QTcpSocket*, QByteArray> buffer_;
+};
+
+QByteArray redirectTo(const QUrl& target)
+{
+    return "HTTP/1.1 302 Found\r\nLocation: " + target.toEncoded() + "\r\nContent-Length: 0\r\n\r\n";
+}
+
+const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
+
+} // namespace
+
+TEST(CloudHttp, AnAuthorizationHeaderNeverFollowsARedirectToAnotherHost)
+{
+    RecordingServer elsewhere(ok);
+    RecordingServer sameHostTarget(ok);
+    RecordingServer origin(redirectTo(elsewhere.url("/content")));
+    CloudHttp http;
+    CloudRequest request;
+    request.url = origin.url("/file");
+    request.headers = {{"Authorization", "Bearer secret-token"}};
+    request.maxRedirects = 5;
+    const CloudResponse response = runTask(http.send(request));
+    EXPECT_EQ(response.status, 200);
+    ASSERT_EQ(origin.heads.size(), 1);
+    ASSERT_EQ(elsewhere.heads.size(), 1);
+    EXPECT_TRUE(origin.heads[0].contains("Bearer secret-token"));
+    EXPECT_FALSE(elsewhere.heads[0].toLower().contains("authorization"));
+    EXPECT_TRUE(elsewhere.heads[0].startsWith("GET /content "));
+
+    // Without redirects allowed, the 302 itself is the answer.
+    request.maxRedirects = 0;
+    EXPECT_EQ(runTask(http.send(request)).status, 302);
+}
+
+TEST(CloudHttp, TheWholeResponseMustArriveWithinTheLimit)
+{
+    RecordingServer silent{QByteArray()};
+    CloudHttp http;
+    CloudRequest request;
+    request.url = silent.url("/slow");
+    request.limit = std::chrono::milliseconds(300);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(runTask(http.send(request)), TimeoutException);
+    EXPECT_LT(clock.elapsed(), 5000);
+}
