@@ -22,6 +22,8 @@ packages=(
   libssh-dev samba smbclient libsmbclient-dev
   # cloud drive tests: certificates for the stand-in, a real headless browser for the sign-in
   openssl chromium chromium-driver python3-selenium libnss3-tools
+  # screens: fonts of the 20 languages, the icon font, a display and the accessibility bus for screen tests
+  fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont xvfb xauth xdotool at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace tandelo {
+
+// Gives a custom-painted widget an accessibility role (and, for buttons, the press action,
+// which calls the widget's `activate()` slot).
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+} // namespace tandelo

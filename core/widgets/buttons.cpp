@@ -1,0 +1,69 @@
+#include "core/widgets/buttons.h"
+
+#include "core/theme/material_icons.h"
+#include "core/widgets/screen_context.h"
+
+namespace tandelo {
+namespace {
+
+QPushButton* make(ScreenContext& context, const QString& text, const QString& icon, const char* variant,
+                  ColorPick color, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setProperty("tdVariant", QString::fromLatin1(variant));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAutoDefault(false);
+    b->setIconSize(QSize(18, 18));
+    if (!icon.isEmpty())
+        setThemedIcon(context, b, icon, std::move(color));
+    return b;
+}
+
+} // namespace
+
+void setThemedIcon(ScreenContext& context, QAbstractButton* button, const QString& icon, ColorPick color)
+{
+    auto apply = [button, icon, color, &context] { button->setIcon(MaterialIcons::icon(icon, color(context.theme()))); };
+    apply();
+    QObject::disconnect(button->property("tdIconConnection").value<QMetaObject::Connection>());
+    const auto c = QObject::connect(&context, &ScreenContext::themeChanged, button, apply);
+    button->setProperty("tdIconConnection", QVariant::fromValue(c));
+}
+
+QPushButton* filledButton(ScreenContext& context, const QString& text, const QString& icon, QWidget* parent)
+{
+    return make(context, text, icon, "filled", [](const AppTheme& t) { return t.colors().onPrimary; }, parent);
+}
+
+QPushButton* tonalButton(ScreenContext& context, const QString& text, const QString& icon, QWidget* parent)
+{
+    return make(context, text, icon, "tonal", [](const AppTheme& t) { return t.colors().onSecondaryContainer; },
+                parent);
+}
+
+QPushButton* textButton(ScreenContext& context, const QString& text, const QString& icon, QWidget* parent)
+{
+    return make(context, text, icon, "text", colors::accent, parent);
+}
+
+QPushButton* outlinedButton(ScreenContext& context, const QString& text, const QString& icon, QWidget* parent)
+{
+    return make(context, text, icon, "outlined", colors::accent, parent);
+}
+
+QToolButton* iconButton(ScreenContext& context, const QString& icon, const QString& tooltip, ColorPick color,
+                        QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setToolTip(tooltip);
+    b->setAccessibleName(tooltip);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);
+    setThemedIcon(context, b, icon, std::move(color));
+    return b;
+}
+
+} // namespace tandelo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/widgets/text_label.h"
+
+#include <QPushButton>
+#include <QString>
+#include <QToolButton>
+
+namespace tandelo {
+
+class ScreenContext;
+
+// The theme's buttons. Each shows the pointing hand while enabled, keeps its icon in the
+// theme's colour and is reachable with Tab.
+QPushButton* filledButton(ScreenContext& context, const QString& text, const QString& icon = {},
+                          QWidget* parent = nullptr);
+QPushButton* tonalButton(ScreenContext& context, const QString& text, const QString& icon = {},
+                         QWidget* parent = nullptr);
+QPushButton* textButton(ScreenContext& context, const QString& text, const QString& icon = {},
+                        QWidget* parent = nullptr);
+QPushButton* outlinedButton(ScreenContext& context, const QString& text, const QString& icon = {},
+                            QWidget* parent = nullptr);
+// An icon-only button; the tooltip is also its accessible name.
+QToolButton* iconButton(ScreenContext& context, const QString& icon, const QString& tooltip,
+                        ColorPick color = colors::onSurfaceVariant, QWidget* parent = nullptr);
+
+// Keeps a button's icon drawn in the picked colour of the active theme.
+void setThemedIcon(ScreenContext& context, QAbstractButton* button, const QString& icon, ColorPick color);
+
+} // namespace tandelo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+
+namespace tandelo {
+
+// "512 B", "1.5 KiB", "20.0 GiB": units of 1024, one decimal, "." whatever the language.
+QString formatBytes(qint64 bytes);
+// "mm:ss" with the minutes going on past 59; no hour field.
+QString formatDuration(std::chrono::microseconds d);
+// A rate as "<bytes>/s", the rate rounded to whole bytes first.
+QString formatRate(double bytesPerSecond);
+// The abbreviated month, the day and the year in the language's order ("Dec 31, 2026").
+QString formatShortDate(const QDateTime& at, const QString& language);
+
+} // namespace tandelo

@@ -1,0 +1,222 @@
+#include "core/widgets/text_label.h"
+
+#include "core/widgets/screen_context.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace tandelo {
+
+TextLabel::TextLabel(ScreenContext& context, const QString& text, TextRole role, int weight, ColorPick color,
+                     QWidget* parent)
+    : QLabel(parent), context_(context), role_(role), weight_(weight), color_(std::move(color))
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setWordWrap(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    connect(&context_, &ScreenContext::themeChanged, this, &TextLabel::restyle);
+    connect(&context_, &ScreenContext::metricsChanged, this, &TextLabel::restyle);
+    restyle();
+}
+
+void TextLabel::setMaxLines(int lines)
+{
+    maxLines_ = std::max(0, lines);
+    updateGeometry();
+    update();
+}
+
+void TextLabel::setColorPick(ColorPick color)
+{
+    color_ = std::move(color);
+    restyle();
+}
+
+void TextLabel::setTextScaleCap(double cap)
+{
+    scaleCap_ = cap;
+    restyle();
+}
+
+void TextLabel::setLetterSpacing(double spacing)
+{
+    letterSpacing_ = spacing;
+    restyle();
+}
+
+void TextLabel::setLeftToRightText()
+{
+    setLayoutDirection(Qt::LeftToRight);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TextLabel::setHeading(bool heading)
+{
+    heading_ = heading;
+}
+
+void TextLabel::restyle()
+{
+    const double scale = std::min(context_.metrics().textScale, scaleCap_);
+    setFont(context_.theme().font(role_, scale, weight_, letterSpacing_));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color_ ? color_(context_.theme()) : context_.theme().colors().onSurface);
+    setPalette(pal);
+    updateGeometry();
+    update();
+}
+
+void TextLabel::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::LayoutDirectionChange)
+        updateGeometry();
+    QLabel::changeEvent(e);
+}
+
+WrappedText layoutWrappedText(const QString& t, const QFont& font, int width, int maxLines, Qt::Alignment alignment,
+                              Qt::LayoutDirection direction, QPainter* painter)
+{
+    WrappedText laid;
+    const QFontMetricsF fm(font);
+    if (t.isEmpty())
+        return laid;
+    width = std::max(width, 1);
+    QTextLayout layout(t, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(direction);
+    const Qt::Alignment horizontal = QStyle::visualAlignment(direction, alignment) & Qt::AlignHorizontal_Mask;
+    option.setAlignment(horizontal ? horizontal : Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    struct Line {
+        QTextLine line;
+        double y;
+    };
+    QList<Line> lines;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (maxLines > 0 && int(lines.size()) == maxLines) {
+            laid.elided = true;
+            break;
+        }
+        line.setPosition(QPointF(0, y));
+        lines.append({line, y});
+        y += fm.lineSpacing();
+    }
+    layout.endLayout();
+    laid.lines = int(lines.size());
+    laid.height = int(std::ceil(y));
+    if (!painter)
+        return laid;
+    painter->setFont(font);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line& l = lines[i];
+        if (laid.elided && i == lines.size() - 1) {
+            const QString rest = t.mid(l.line.textStart());
+            const QString cut = fm.elidedText(rest.simplified(), Qt::ElideRight, width);
+            QRectF r(0, l.y, width, fm.lineSpacing());
+            painter->drawText(r, int(option.alignment()) | Qt::AlignTop | Qt::TextSingleLine, cut);
+        } else {
+            l.line.draw(painter, QPointF(0, 0));
+        }
+    }
+    return laid;
+}
+
+WrappedText TextLabel::lay(int width, QPainter* painter) const
+{
+    return layoutWrappedText(text(), font(), width, maxLines_, alignment(), layoutDirection(), painter);
+}
+
+bool TextLabel::isElided() const
+{
+    return lay(contentsRect().width(), nullptr).elided;
+}
+
+QSize TextLabel::sizeHint() const
+{
+    const QFontMetricsF fm(font());
+    const int natural = int(std::ceil(fm.horizontalAdvance(text()))) + 2;
+    const int w = std::min(natural, 520);
+    return {w, heightForWidth(w)};
+}
+
+QSize TextLabel::minimumSizeHint() const
+{
+    const QFontMetricsF fm(font());
+    return {int(std::ceil(fm.horizontalAdvance(QStringLiteral("…")))) + 2, int(std::ceil(fm.lineSpacing()))};
+}
+
+int TextLabel::heightForWidth(int width) const
+{
+    if (text().isEmpty())
+        return 0;
+    const QMargins m = contentsMargins();
+    return lay(width - m.left() - m.right(), nullptr).height + m.top() + m.bottom();
+}
+
+void TextLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setFont(font());
+    const QRect r = contentsRect();
+    p.translate(r.topLeft());
+    const int h = lay(r.width(), nullptr).height;
+    if (alignment() & Qt::AlignVCenter)
+        p.translate(0, std::max(0, (r.height() - h) / 2));
+    lay(r.width(), &p);
+}
+
+} // namespace tandelo
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace tandelo {
+namespace {
+
+// Labels are read by their whole text (also when cut on screen); headings say so.
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TextLabel* label)
+        : QAccessibleWidget(label, label->isHeading() ? QAccessible::Heading : QAccessible::StaticText)
+    {
+    }
+    QAccessible::Role role() const override
+    {
+        return static_cast<TextLabel*>(widget())->isHeading() ? QAccessible::Heading : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        auto* label = static_cast<TextLabel*>(widget());
+        if (t == QAccessible::Name)
+            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* labelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tandelo::TextLabel") && object)
+        return new LabelAccessible(static_cast<TextLabel*>(object));
+    return nullptr;
+}
+
+const bool labelFactoryInstalled = [] {
+    QAccessible::installFactory(labelFactory);
+    return true;
+}();
+
+} // namespace
+} // namespace tandelo
