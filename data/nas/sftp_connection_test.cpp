@@ -173,6 +173,11 @@ TEST_F(SftpConnectionTest, ListsTheLoginFolderWithRelativePathsAndMapsRefusals)
     EXPECT_EQ(failureOf([&] { runTask(connection->list(items[1].path())); }), NasFailure::denied);
     EXPECT_EQ(failureOf([&] { runTask(connection->mkdir(items[1].path() + QStringLiteral("/x"))); }),
               NasFailure::denied);
+    EXPECT_EQ(failureOf([&] {
+                  GeneratedChunks chunks(300000, 1);
+                  runTask(connection->write(items[1].path() + QStringLiteral("/x"), chunks, 300000));
+              }),
+              NasFailure::denied);
     EXPECT_EQ(failureOf([&] { runTask(connection->list(found->path() + QStringLiteral("/missing"))); }),
               NasFailure::other);
     EXPECT_THROW(runTask(connection->discardPartial(items[0].path())), StateError);

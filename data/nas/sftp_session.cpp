@@ -22,6 +22,7 @@ namespace {
 constexpr uint32_t kReadRequest = 64 * 1024;
 constexpr size_t kReadsInFlight = 32;
 constexpr qint64 kWritePiece = 64 * 1024;
+constexpr size_t kWritesInFlight = 32;
 
 void initLibrary()
 {
@@ -351,17 +352,103 @@ void SftpSession::openForWriting(const QString& path)
         failRequest(QStringLiteral("open ") + path);
 }
 
+namespace {
+
+void putUint32(QByteArray& out, uint32_t value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+uint32_t readUint32(const char* bytes)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(bytes);
+    return uint32_t(u[0]) << 24 | uint32_t(u[1]) << 16 | uint32_t(u[2]) << 8 | uint32_t(u[3]);
+}
+
+constexpr uint8_t kFxpWrite = 6;
+constexpr uint8_t kFxpStatus = 101;
+
+} // namespace
+
+bool SftpSession::readExactly(char* into, uint32_t size)
+{
+    uint32_t got = 0;
+    while (got < size) {
+        const int n = ssh_channel_read(sftp_->channel, into + got, size - got, 0);
+        if (n <= 0)
+            return false;
+        got += static_cast<uint32_t>(n);
+    }
+    return true;
+}
+
+void SftpSession::takeWriteAnswer()
+{
+    char head[4];
+    if (!readExactly(head, 4))
+        failSession(QStringLiteral("write"));
+    const uint32_t length = readUint32(head);
+    if (length < 9 || length > 64 * 1024)
+        throw SftpError(NasFailure::other, QStringLiteral("write: a malformed answer"));
+    QByteArray body(length, Qt::Uninitialized);
+    if (!readExactly(body.data(), length))
+        failSession(QStringLiteral("write"));
+    const uint32_t id = readUint32(body.constData() + 1);
+    if (uint8_t(body[0]) != kFxpStatus || writes_.empty() || writes_.front() != id)
+        throw SftpError(NasFailure::other, QStringLiteral("write: an answer out of turn"));
+    writes_.pop_front();
+    const uint32_t status = readUint32(body.constData() + 5);
+    if (status != SSH_FX_OK) {
+        QString text;
+        if (length >= 13) {
+            const uint32_t textLength = readUint32(body.constData() + 9);
+            text = QString::fromUtf8(body.mid(13, std::min<qsizetype>(textLength, length - 13)));
+        }
+        throw SftpError(status == SSH_FX_PERMISSION_DENIED ? NasFailure::denied : NasFailure::other,
+                        QStringLiteral("write: status %1: %2").arg(status).arg(text), static_cast<int>(status));
+    }
+}
+
 void SftpSession::write(const char* data, qint64 size)
 {
     if (!file_)
         failSession(QStringLiteral("write"));
+    // The library waits for each write's answer before it sends the next; over any distance
+    // that is one round trip per piece. Our own write requests on the same channel keep
+    // several in flight, and their answers are taken here, in order.
+    const QByteArray handle(static_cast<const char*>(ssh_string_data(file_->handle)),
+                            static_cast<qsizetype>(ssh_string_len(file_->handle)));
     qint64 written = 0;
     while (written < size) {
-        const ssize_t n = sftp_write(file_, data + written, static_cast<size_t>(std::min(kWritePiece, size - written)));
-        if (n <= 0)
-            failRequest(QStringLiteral("write"));
-        written += n;
+        const qint64 piece = std::min(kWritePiece, size - written);
+        const uint32_t id = ++sftp_->id_counter;
+        QByteArray packet;
+        packet.reserve(piece + handle.size() + 32);
+        putUint32(packet, static_cast<uint32_t>(1 + 4 + 4 + handle.size() + 8 + 4 + piece));
+        packet.append(char(kFxpWrite));
+        putUint32(packet, id);
+        putUint32(packet, static_cast<uint32_t>(handle.size()));
+        packet.append(handle);
+        putUint32(packet, static_cast<uint32_t>(file_->offset >> 32));
+        putUint32(packet, static_cast<uint32_t>(file_->offset));
+        putUint32(packet, static_cast<uint32_t>(piece));
+        packet.append(data + written, piece);
+        if (ssh_channel_write(sftp_->channel, packet.constData(), static_cast<uint32_t>(packet.size()))
+            != packet.size())
+            failSession(QStringLiteral("write"));
+        writes_.push_back(id);
+        file_->offset += static_cast<uint64_t>(piece);
+        written += piece;
+        while (writes_.size() >= kWritesInFlight)
+            takeWriteAnswer();
     }
+}
+
+void SftpSession::finishWrites()
+{
+    while (!writes_.empty())
+        takeWriteAnswer();
 }
 
 void SftpSession::closeFile()
@@ -369,6 +456,17 @@ void SftpSession::closeFile()
     if (!file_)
         return;
     reads_.clear();
+    if (!writes_.empty()) {
+        try {
+            finishWrites();
+        } catch (...) {
+            writes_.clear();
+            sftp_file file = file_;
+            file_ = nullptr;
+            sftp_close(file);
+            throw;
+        }
+    }
     sftp_file file = file_;
     file_ = nullptr;
     if (sftp_close(file) != SSH_OK)

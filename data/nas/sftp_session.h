@@ -99,6 +99,8 @@ public:
     // requests in flight so that the network never waits on us.
     QByteArray readNext(qint64 limit);
     void openForWriting(const QString& path);
+    // Sends the bytes at the file's running offset; answers come in while later pieces go
+    // out, and `closeFile` takes the last of them (a refused write fails there at the latest).
     void write(const char* data, qint64 size);
     void closeFile();
 
@@ -106,6 +108,9 @@ private:
     [[noreturn]] void failSession(const QString& step);
     [[noreturn]] void failRequest(const QString& step);
     void dropReads();
+    bool readExactly(char* into, uint32_t size);
+    void takeWriteAnswer();
+    void finishWrites();
 
     SftpParameters parameters_;
     ssh_session_struct* ssh_ = nullptr;
@@ -116,6 +121,8 @@ private:
     // Reads asked for and not yet taken: request id and length, in file order.
     std::deque<std::pair<uint32_t, uint32_t>> reads_;
     bool readEnded_ = false;
+    // Writes sent and not yet answered, by request id, in order.
+    std::deque<uint32_t> writes_;
     uint64_t readSize_ = 0;
     uint64_t requested_ = 0;
 };
