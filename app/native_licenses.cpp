@@ -1,8 +1,8 @@
 #include "app/native_licenses.h"
 
-#include <QFile>
+#include "data/nas/smb_client.h"
 
-#include <dlfcn.h>
+#include <QFile>
 
 namespace tandelo {
 namespace {
@@ -25,23 +25,6 @@ bool& nativeRegistered()
     return done;
 }
 
-// The version of the libsmbclient that this machine would load, from the library itself; the
-// program loads it at run time too, so there is nothing to pin at build time.
-QString smbclientVersion()
-{
-    void* handle = ::dlopen("libsmbclient.so.0", RTLD_LAZY | RTLD_LOCAL);
-    if (!handle)
-        return {};
-    QString version;
-    using VersionFn = const char* (*)();
-    if (auto fn = reinterpret_cast<VersionFn>(::dlsym(handle, "smbc_version"))) {
-        if (const char* text = fn())
-            version = QString::fromUtf8(text);
-    }
-    ::dlclose(handle);
-    return version;
-}
-
 LicenseEntry notice(QStringList packages, const QString& line, const QString& source, const QStringList& assets)
 {
     QString text = line + QLatin1Char('\n') + QStringLiteral("Source code: ") + source + QStringLiteral("\n\n");
@@ -55,7 +38,8 @@ LicenseEntry notice(QStringList packages, const QString& line, const QString& so
 
 QList<LicenseEntry> nativeLicenses()
 {
-    const QString version = smbclientVersion();
+    // The library that the SMB connections load and use, as it names itself.
+    const QString version = loadedSmbLibraryVersion();
     const QString smb = version.isEmpty() ? QStringLiteral("libsmbclient") : QStringLiteral("libsmbclient ") + version;
     QList<LicenseEntry> list;
     list.append(notice({QStringLiteral("libsmbclient")},

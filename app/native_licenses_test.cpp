@@ -1,5 +1,9 @@
 #include "app/native_licenses.h"
 
+#include "data/nas/smb_client.h"
+
+#include <QProcess>
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -41,5 +45,25 @@ TEST(NativeLicenses, TheSmbLibraryComesFirstWithTheFullGplText)
         EXPECT_GT(entry.text.size(), 500) << entry.packages.join(u',').toStdString();
     EXPECT_EQ(LicenseRegistry::licenses().size(), entries.size());
     EXPECT_EQ(runs, 1);
+    LicenseRegistry::reset();
+}
+
+TEST(NativeLicenses, TheSmbNoticeNamesTheLibraryThatTheConnectionsLoad)
+{
+    // The command-line client comes from the same Samba build as the library.
+    QProcess tool;
+    tool.start(QStringLiteral("smbclient"), {QStringLiteral("--version")});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    const QString packaged = QString::fromUtf8(tool.readAllStandardOutput()).trimmed().remove(QStringLiteral("Version "));
+    ASSERT_FALSE(packaged.isEmpty());
+    EXPECT_EQ(SmbLibrary::get().version(), packaged);
+    EXPECT_TRUE(SmbLibrary::get().path().endsWith(QStringLiteral("libsmbclient.so.0"))) << SmbLibrary::get().path().toStdString();
+
+    LicenseRegistry::reset();
+    registerNativeLicenses();
+    const QList<LicenseEntry> entries = LicenseRegistry::licenses();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_TRUE(entries.first().text.startsWith(QStringLiteral("Tandelo uses libsmbclient %1 for network storage").arg(packaged)))
+        << entries.first().text.left(200).toStdString();
     LicenseRegistry::reset();
 }
