@@ -1,13 +1,15 @@
 // One engine in a process of its own, for tests that kill a side with SIGKILL and start it again
 // from its folders, and for the benchmark's per-side memory figures.
 //
-//   tandelo_transfer_peer --folder DIR [--port N] [--send FILE --to-port P --to-key HEX]
-//                         [--exit-when-idle]
+//   tandelo_transfer_peer --folder DIR [--port N]
+//                         [--send FILE --to-port P --to-key HEX [--to-host ADDRESS]]
+//                         [--exit-when-idle] [--progress]
 //
 // The identity seed lives in DIR/seed.bin, so a restarted process is the same device. Offers from
 // any device are accepted at once. Prints "READY <port> <fingerprint> <public key hex>", then
-// "SESSION <id> <direction> <state> <bytes>" after every change of a session's state and
-// "RSS <peak KiB>" when it exits by itself.
+// "SESSION <id> <direction> <state> <bytes>" after every change of a session's state, "HELD <id>"
+// when an outgoing job is held after failures, with --progress "PROGRESS <id> <bytes>" whenever
+// a session's byte count changes, and "RSS <peak KiB>" when it exits by itself.
 
 #include "net/approval.h"
 #include "net/control.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 
 #include <openssl/rand.h>
@@ -94,7 +97,10 @@ int main(int argc, char** argv)
     ControlServer server([self] { return self; }, identity, engine.handler());
 
     const bool exitWhenIdle = args.contains(QStringLiteral("--exit-when-idle"));
+    const bool showProgress = args.contains(QStringLiteral("--progress"));
     QHash<QString, TransferState> states;
+    QHash<QString, qint64> counted;
+    QSet<QString> held;
     bool sent = !args.contains(QStringLiteral("--send"));
     QObject::connect(&engine, &TransferEngine::sessions, &app, [&](const QList<TransferSession>& table) {
         bool idle = sent;
@@ -105,6 +111,14 @@ int main(int argc, char** argv)
                 say(QStringLiteral("SESSION %1 %2 %3 %4")
                         .arg(s.id(), memberName(s.direction()), memberName(s.state()))
                         .arg(s.bytesTransferred()));
+            }
+            if (showProgress && counted.value(s.id(), -1) != s.bytesTransferred()) {
+                counted.insert(s.id(), s.bytesTransferred());
+                say(QStringLiteral("PROGRESS %1 %2").arg(s.id()).arg(s.bytesTransferred()));
+            }
+            if (engine.isHeld(s.id()) && !held.contains(s.id())) {
+                held.insert(s.id());
+                say(QStringLiteral("HELD %1").arg(s.id()));
             }
             if (s.state() == TransferState::queued || s.state() == TransferState::pending
                 || s.state() == TransferState::transferring
@@ -130,7 +144,8 @@ int main(int argc, char** argv)
             const QString fingerprint = sha256Hex(key);
             const DeviceDescriptor peer(fingerprint.left(32), QStringLiteral("Receiver"), DevicePlatform::windows,
                                         fingerprint, CapabilitySet{Capability::lanTransfer, Capability::resume});
-            const DiscoveredPeer record(QStringLiteral("cli"), peer, QStringLiteral("127.0.0.1"),
+            const DiscoveredPeer record(QStringLiteral("cli"), peer,
+                                        argument(args, QStringLiteral("--to-host"), QStringLiteral("127.0.0.1")),
                                         argument(args, QStringLiteral("--to-port")).toInt(),
                                         QDateTime::currentDateTime(), PeerStatus::reachable, key);
             QList<TransferSource> sources;

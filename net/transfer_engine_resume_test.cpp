@@ -148,60 +148,6 @@ TEST(Resume, ChangedPrefixOnTheReceiverFailsTheResumeAndASendAgainIsFresh)
     EXPECT_EQ(filesBelow(again.save()), QStringList{QStringLiteral("big.bin")});
 }
 
-// A side in a child process.
-struct Child {
-    QProcess process;
-    int port = 0;
-    QString fingerprint;
-    QByteArray publicKey;
-    QStringList lines;
-
-    void start(const QString& folder, const QStringList& extra = {})
-    {
-        process.setProgram(QStringLiteral(TANDELO_TRANSFER_PEER));
-        process.setArguments(QStringList{QStringLiteral("--folder"), folder} + extra);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start();
-        ASSERT_TRUE(process.waitForStarted(5000));
-        ASSERT_TRUE(waitUntil([&] { return poll(), port != 0; }, 10s));
-    }
-    void poll()
-    {
-        while (process.canReadLine()) {
-            const QString line = QString::fromUtf8(process.readLine()).trimmed();
-            lines.append(line);
-            const QStringList parts = line.split(QLatin1Char(' '));
-            if (parts.first() == QLatin1String("READY") && parts.size() == 4) {
-                port = parts[1].toInt();
-                fingerprint = parts[2];
-                publicKey = QByteArray::fromHex(parts[3].toLatin1());
-            }
-        }
-    }
-    bool saw(const QString& text)
-    {
-        poll();
-        return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(text); });
-    }
-    void kill()
-    {
-        ::kill(pid_t(process.processId()), SIGKILL);
-        process.waitForFinished(5000);
-    }
-    DiscoveredPeer record() const
-    {
-        const DeviceDescriptor device(fingerprint.left(32), QStringLiteral("Child"), DevicePlatform::windows,
-                                      fingerprint, CapabilitySet{Capability::lanTransfer, Capability::resume});
-        return DiscoveredPeer(QStringLiteral("child"), device, QStringLiteral("127.0.0.1"), port,
-                              QDateTime::currentDateTime(), PeerStatus::reachable, publicKey);
-    }
-    ~Child()
-    {
-        if (process.state() != QProcess::NotRunning)
-            kill();
-    }
-};
-
 TEST(Killed, SenderKilledMidTransferFinishesTheJobAfterRestart)
 {
     EngineSide b(QStringLiteral("Bravo"));
