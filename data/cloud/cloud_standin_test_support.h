@@ -15,6 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 namespace tandelo::testing {
@@ -22,13 +26,34 @@ namespace tandelo::testing {
 inline const QString python = QStringLiteral("/usr/bin/python3");
 inline const QString standinDir = QStringLiteral(TANDELO_CLOUD_STANDIN_DIR);
 
-// A loopback port that was free a moment ago.
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+// Keeps a loopback port for one test: bound with SO_REUSEADDR but never listening, so the
+// sign-in listener (which binds the same way) can take it while no test running beside this one
+// is handed the same port.
+class ReservedPort {
+public:
+    ReservedPort()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+            ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot reserve a loopback port");
+        port_ = ntohs(address.sin_port);
+    }
+    ~ReservedPort() { ::close(fd_); }
+    ReservedPort(const ReservedPort&) = delete;
+    ReservedPort& operator=(const ReservedPort&) = delete;
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+};
 
 class CloudStandin {
 public:
@@ -37,7 +62,7 @@ public:
     static inline const QString onedriveClient = QStringLiteral("0b8a4c6e-1f2d-4a3b-9c8d-7e6f5a4b3c2d");
     static inline const QString dropboxClient = QStringLiteral("a1b2c3d4e5f6g7h");
 
-    explicit CloudStandin(quint16 redirectPort = freePort()) : redirectPort_(redirectPort)
+    CloudStandin() : redirectPort_(reserved_.port())
     {
         if (!dir_.isValid())
             throw std::runtime_error("no temporary folder");
@@ -144,6 +169,7 @@ private:
             throw std::runtime_error(("failed: " + program + " " + arguments.join(' ') + "\n" + p.readAll()).toStdString());
     }
 
+    ReservedPort reserved_;
     QTemporaryDir dir_;
     quint16 redirectPort_;
     QProcess process_;
