@@ -1,5 +1,6 @@
 #include "data/cloud/cloud_http.h"
 
+#include "data/cloud/cloud_standin_test_support.h"
 #include "net/errors.h"
 #include "testing/async.h"
 
@@ -85,4 +86,26 @@ TEST(CloudHttp, TheWholeResponseMustArriveWithinTheLimit)
     clock.start();
     EXPECT_THROW(runTask(http.send(request)), TimeoutException);
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST(CloudHttp, TheStandInIsReachedOverCheckedTlsAndOnlyOnTheRightHost)
+{
+    tandelo::testing::CloudStandin standin;
+    CloudRequest request;
+    request.method = "POST";
+    request.url = QUrl(standin.host(CloudHost::dropboxApi).toString() + QStringLiteral("/2/users/get_current_account"));
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = "null";
+    // Without the test authority the certificate is refused.
+    CloudHttp untrusting;
+    EXPECT_THROW(runTask(untrusting.send(request)), NetworkException);
+    CloudHttp trusting(standin.settings().authorities);
+    const CloudResponse dropbox = runTask(trusting.send(request));
+    EXPECT_EQ(dropbox.status, 401);
+    EXPECT_TRUE(dropbox.body.contains("invalid_access_token"));
+    // The same request on another host kind is answered by that host, not by Dropbox.
+    request.url = QUrl(standin.host(CloudHost::microsoftGraph).toString() + QStringLiteral("/2/users/get_current_account"));
+    const CloudResponse graph = runTask(trusting.send(request));
+    EXPECT_FALSE(graph.body.contains("invalid_access_token"));
+    EXPECT_TRUE(graph.body.contains("InvalidAuthenticationToken"));
 }
