@@ -1,6 +1,6 @@
 #include "data/nas/sftp_connection.h"
 
-#include "data/nas/nas_test_support.h"
+#include "data/nas/connection_test_support.h"
 #include "protocol/exceptions.h"
 #include "testing/async.h"
 #include "testing/files.h"

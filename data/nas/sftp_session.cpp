@@ -58,6 +58,16 @@ SshIdentities SshIdentities::read(const QByteArray& pem, const QString& passphra
     return identities;
 }
 
+SshIdentities SshIdentities::of(std::vector<std::shared_ptr<ssh_key_struct>> keys)
+{
+    SshIdentities identities;
+    for (auto& key : keys) {
+        if (key)
+            identities.keys_.push_back(std::move(key));
+    }
+    return identities;
+}
+
 QString sshFingerprint(ssh_key_struct* key)
 {
     unsigned char* hash = nullptr;

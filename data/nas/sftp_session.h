@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ssh_session_struct;
 struct ssh_key_struct;
@@ -41,6 +42,8 @@ private:
 class SshIdentities {
 public:
     static SshIdentities read(const QByteArray& pem, const QString& passphrase);
+    // Keys read elsewhere (the account store's key reader).
+    static SshIdentities of(std::vector<std::shared_ptr<ssh_key_struct>> keys);
     SshIdentities() = default;
     bool empty() const { return keys_.empty(); }
     const std::vector<std::shared_ptr<ssh_key_struct>>& keys() const { return keys_; }
