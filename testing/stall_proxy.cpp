@@ -108,6 +108,9 @@ void StallProxy::loop()
                 closePair(pair);
                 continue;
             }
+            // A pair accepted in this turn was not polled yet.
+            if (3 + 2 * i >= polls.size())
+                continue;
             const pollfd& client = polls[2 + 2 * i];
             const pollfd& server = polls[3 + 2 * i];
             bool gone = false;

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tandelo {
@@ -130,6 +131,28 @@ TEST_F(SftpConnectionTest, EachAccountLogsInWithItsOneCredentialOnly)
             << mark.since().toStdString();
         EXPECT_FALSE(mark.since().contains(c.neverTried)) << mark.since().toStdString();
     }
+}
+
+TEST_F(SftpConnectionTest, TheUsersOwnSshFilesAreNeverUsed)
+{
+    // A home whose ~/.ssh holds the key the server accepts, a config that names it, and a
+    // known-hosts file that trusts another key for the host.
+    QTemporaryDir home;
+    const QString ssh = home.filePath(QStringLiteral(".ssh"));
+    QDir().mkpath(ssh);
+    testing::writeFile(ssh + QStringLiteral("/id_ed25519"), server_->userKey());
+    QFile::setPermissions(ssh + QStringLiteral("/id_ed25519"), QFile::ReadOwner | QFile::WriteOwner);
+    testing::writeFile(ssh + QStringLiteral("/config"),
+                       "Host *\n  IdentityFile " + ssh.toUtf8() + "/id_ed25519\n  User " + testing::NasTestUser::name().toUtf8() + "\n");
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const LogMark mark;
+    NasAccount a = account();
+    EXPECT_EQ(failureOf([&] { runTask(SftpConnection::open(a, QStringLiteral("not the password"), {})); }),
+              NasFailure::auth);
+    qputenv("HOME", savedHome);
+    ASSERT_TRUE(testing::waitUntil([&] { return mark.since().contains("method password"); }));
+    EXPECT_FALSE(mark.since().contains("method publickey")) << mark.since().toStdString();
 }
 
 TEST_F(SftpConnectionTest, UnreadableKeyIsBadKey)
