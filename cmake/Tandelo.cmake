@@ -2,9 +2,18 @@
 # test (*_test.cpp), a fuzz target (*_fuzz.cpp) or a program of its own (*_main.cpp).
 # Tests of the folder form one GoogleTest executable; fuzz targets one executable each.
 #
-#   tandelo_subsystem(<library> DEPS <public deps...> [TEST_DEPS <deps...>] [TEST_PROPERTIES ...])
+#   tandelo_subsystem(<library> DEPS <public deps...> [TEST_DEPS <deps...>] [FUZZ_DEPS <deps...>]
+#                     [HEAVY_TESTS <regex...>])
+#
+# HEAVY_TESTS names (by regular expressions over "Suite.Test") the tests that move hundreds of
+# megabytes or keep several cores busy. ctest runs at most one of them at a time across the whole
+# suite and counts each as four of its -j slots, so they cannot starve the tests that wait on
+# time-outs beside them.
+#
+# A test skipped with GTEST_SKIP (see TANDELO_REQUIRE in testing/require.h) ends its program
+# with exit code 77, which ctest reports as skipped; under CI the program fails instead.
 function(tandelo_subsystem name)
-  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS;FUZZ_DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS;FUZZ_DEPS;HEAVY_TESTS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -34,7 +43,27 @@ function(tandelo_subsystem name)
   elseif(TANDELO_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} tandelo_testing ${A_TEST_DEPS})
+    # Skips are told by the exit code alone: the regular expression below never matches a
+    # test's output, so a skip that CI turns into a failure stays a failure.
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" SKIP_RETURN_CODE 77
+                 SKIP_REGULAR_EXPRESSION "^TANDELO_SKIPS_BY_EXIT_CODE_ONLY$")
+    if(A_HEAVY_TESTS)
+      # Runs in ctest after the discovered tests of this folder are known.
+      set(heavy_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests_heavy.cmake)
+      set(patterns "")
+      foreach(pattern ${A_HEAVY_TESTS})
+        string(APPEND patterns " [==[${pattern}]==]")
+      endforeach()
+      file(WRITE ${heavy_script}
+        "foreach(test IN LISTS ${name}_tests_TESTS)\n"
+        "  foreach(pattern IN ITEMS${patterns})\n"
+        "    if(test MATCHES \"\${pattern}\")\n"
+        "      set_tests_properties(\"\${test}\" PROPERTIES RESOURCE_LOCK tandelo_heavy PROCESSORS 4)\n"
+        "    endif()\n"
+        "  endforeach()\n"
+        "endforeach()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${heavy_script})
+    endif()
   endif()
 endfunction()

@@ -1,6 +1,7 @@
 #include "testing/keyring.h"
 
 #include "testing/private_bus.h"
+#include "testing/require.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -59,7 +60,7 @@ QString SessionKeyring::error()
 bool SessionKeyring::startBus()
 {
     for (const char* tool : {"dbus-run-session", "gnome-keyring-daemon"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+        if (findTool(QString::fromLatin1(tool)).isEmpty()) {
             lastError() = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool));
             return false;
         }

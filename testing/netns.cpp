@@ -1,6 +1,7 @@
 #include "testing/netns.h"
 
 #include "testing/private_bus.h"
+#include "testing/require.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -96,7 +97,7 @@ std::unique_ptr<NetworkNamespace> NetworkNamespace::create(const QString& tag, Q
         *error = QStringLiteral("network namespaces need root");
         return nullptr;
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty()) {
+    if (findTool(QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}).isEmpty()) {
         *error = QStringLiteral("the ip command (iproute2) is not installed");
         return nullptr;
     }
@@ -142,9 +143,9 @@ ScopedNetns::~ScopedNetns()
 std::unique_ptr<MdnsHostPair> MdnsHostPair::create(QString* error)
 {
     for (const char* tool : {"avahi-daemon", "dbus-daemon"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool),
-                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
-                                            QStringLiteral("/sbin"), QStringLiteral("/bin")})
+        if (findTool(QString::fromLatin1(tool),
+                     {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin"),
+                      QStringLiteral("/bin")})
                 .isEmpty()) {
             *error = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool));
             return nullptr;
