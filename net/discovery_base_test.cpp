@@ -4,6 +4,7 @@
 #include "net/identity.h"
 #include "protocol/service_record.h"
 #include "testing/async.h"
+#include "testing/ports.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace tandelo {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::RefusingPort;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -284,10 +286,8 @@ TEST_F(DiscoveryTest, ADeviceThatNeverAnsweredStaysListedAndRefreshProbesEveryEn
 {
     LivePeer live('u', "Live");
     live.start();
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    const int deadPort = closed.serverPort();
-    closed.close();
+    const RefusingPort closed;
+    const int deadPort = closed.port();
     const DeviceDescriptor mute = descriptorOf('k', "Mute");
     const QString muteKey = TandeloService::instanceName(mute);
     runTask(discovery->start());
@@ -328,10 +328,8 @@ TEST_F(DiscoveryTest, PinnedAndDiscoveredDeviceShowsOnce)
     EXPECT_EQ(peer(keyOf(both))->status(), PeerStatus::reachable);
 
     // The record moves to a port where nothing answers: only the pinned entry is reachable now.
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    const int deadPort = closed.serverPort();
-    closed.close();
+    const RefusingPort closed;
+    const int deadPort = closed.port();
     report(keyOf(both), deadPort, both.record());
     // The report keeps the status and forces a probe; once that fails at the new port, the
     // proven pinned entry takes its place.
@@ -425,10 +423,8 @@ TEST_F(DiscoveryTest, AProbeOfTheOldAddressSaysNothingAboutTheNewOne)
     probes->hold = true;
     timers.advance(0ms);
     ASSERT_TRUE(waitUntil([&] { return probes->inFlight == 1; }));
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    const int deadPort = closed.serverPort();
-    closed.close();
+    const RefusingPort closed;
+    const int deadPort = closed.port();
     report(keyOf(device), deadPort, device.record());
     probes->hold = false;
     advance(0ms); // the old probe succeeds at the old port and is set aside
@@ -554,10 +550,8 @@ TEST_F(DiscoveryTest, AddAddress)
     EXPECT_EQ(runTask(discovery->addAddress("127.0.0.1", typed.port)), std::nullopt); // idle
     runTask(discovery->start());
     EXPECT_EQ(runTask(discovery->addAddress("127.0.0.1", self.port)), std::nullopt);
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    const int deadPort = closed.serverPort();
-    closed.close();
+    const RefusingPort closed;
+    const int deadPort = closed.port();
     EXPECT_EQ(runTask(discovery->addAddress("127.0.0.1", deadPort)), std::nullopt);
 
     const auto added = runTask(discovery->addAddress("127.0.0.1", typed.port));

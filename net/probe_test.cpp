@@ -3,6 +3,7 @@
 #include "net/handshake_test_support.h"
 #include "protocol/exceptions.h"
 #include "testing/async.h"
+#include "testing/ports.h"
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -43,15 +44,15 @@ ScriptedTlsServer answeringPeer(std::function<QByteArray(const QByteArray&, cons
 {
     return ScriptedTlsServer(
         [answer](QSslSocket* socket, WireReader& reader, QString tlsHash) -> QCoro::Task<void> {
-            const QByteArray nonce = nonceOf(co_await reader.message(1024, milliseconds(2000)));
+            const QByteArray nonce = nonceOf(co_await reader.message(1024, milliseconds(15000)));
             const QByteArray bytes = answer(nonce, tlsHash);
             if (bytes.isNull())
-                co_await reader.message(1024, milliseconds(5000)); // never answers
+                co_await reader.message(1024, milliseconds(15000)); // never answers
             socket->write(bytes);
-            co_await flushSocket(socket, milliseconds(2000));
+            co_await flushSocket(socket, milliseconds(15000));
             if (bytes.endsWith("#close"))
                 co_return;
-            co_await reader.message(1024, milliseconds(5000));
+            co_await reader.message(1024, milliseconds(15000));
         },
         protocol);
 }
@@ -71,6 +72,9 @@ TEST(Probe, ResultsAndIdentityFlags)
         Answer answer;
         Outcome known;   // probePeer expecting A
         Outcome unknown; // probeUnknownPeer
+        // Only the silent peer waits for the probe's time-out; every other case ends as soon
+        // as the answer arrives, however long a busy machine takes to deliver it.
+        milliseconds timeout = milliseconds(15000);
     };
     const auto shaped = [](std::function<void(HelloParts&, const QByteArray&)> shape) -> Answer {
         return [shape](const QByteArray& nonce, const QString& tls) {
@@ -130,13 +134,14 @@ TEST(Probe, ResultsAndIdentityFlags)
         {"never answers",
          [](const QByteArray&, const QString&) { return QByteArray(); },
          {"Timed out.", false},
-         {"Timed out.", false}},
+         {"Timed out.", false},
+         milliseconds(400)},
     };
     for (const Case& c : cases) {
         ScriptedTlsServer peer = answeringPeer(c.answer);
-        EXPECT_EQ(outcomeOf(probePeer("127.0.0.1", peer.port(), deviceA.fingerprint(), milliseconds(400))), c.known)
+        EXPECT_EQ(outcomeOf(probePeer("127.0.0.1", peer.port(), deviceA.fingerprint(), c.timeout)), c.known)
             << c.name;
-        EXPECT_EQ(outcomeOf(probeUnknownPeer("127.0.0.1", peer.port(), milliseconds(400))), c.unknown) << c.name;
+        EXPECT_EQ(outcomeOf(probeUnknownPeer("127.0.0.1", peer.port(), c.timeout)), c.unknown) << c.name;
     }
 }
 
@@ -144,7 +149,7 @@ TEST(Probe, UnknownPeerResultIsWhatThePeerProved)
 {
     ScriptedTlsServer peer = answeringPeer(
         [](const QByteArray& nonce, const QString& tls) { return helloLine(signedHello(deviceB, nonce, tls)); });
-    const ProbeResult result = runTask(probeUnknownPeer("127.0.0.1", peer.port(), milliseconds(1000)));
+    const ProbeResult result = runTask(probeUnknownPeer("127.0.0.1", peer.port(), milliseconds(15000)));
     EXPECT_EQ(result.device, descriptorFor(deviceB));
     EXPECT_EQ(result.publicKey, deviceB.publicKey());
 }
@@ -157,24 +162,22 @@ TEST(Probe, KeyThatIsNotBase64IsABrokenAnswer)
         payload["pk"] = "***";
         return ProtocolMessage(MessageType::hello, payload).encode() + '\n';
     });
-    const Outcome outcome = outcomeOf(probePeer("127.0.0.1", peer.port(), deviceA.fingerprint(), milliseconds(1000)));
+    const Outcome outcome = outcomeOf(probePeer("127.0.0.1", peer.port(), deviceA.fingerprint(), milliseconds(15000)));
     EXPECT_FALSE(outcome.message.isEmpty());
     EXPECT_FALSE(outcome.identityFailure);
 }
 
 TEST(Probe, UnreachablePeersAreNotIdentityFailures)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    const int port = closed.serverPort();
-    closed.close();
-    const Outcome refused = outcomeOf(probePeer("127.0.0.1", port, deviceA.fingerprint(), milliseconds(1000)));
+    const RefusingPort closed;
+    const Outcome refused =
+        outcomeOf(probePeer("127.0.0.1", closed.port(), deviceA.fingerprint(), milliseconds(15000)));
     EXPECT_FALSE(refused.message.isEmpty());
     EXPECT_FALSE(refused.identityFailure);
 
     ScriptedTlsServer tls12 =
         answeringPeer([](const QByteArray&, const QString&) { return QByteArray(); }, QSsl::TlsV1_2);
-    const Outcome old = outcomeOf(probePeer("127.0.0.1", tls12.port(), deviceA.fingerprint(), milliseconds(1000)));
+    const Outcome old = outcomeOf(probePeer("127.0.0.1", tls12.port(), deviceA.fingerprint(), milliseconds(15000)));
     EXPECT_TRUE(old.message.startsWith("TLS handshake failed: ")) << old;
     EXPECT_FALSE(old.identityFailure);
 

@@ -2,6 +2,7 @@
 
 #include "net/handshake_test_support.h"
 #include "testing/async.h"
+#include "testing/ports.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -206,12 +207,9 @@ TEST(ConnectUnauthenticatedTls, PeerThatAcceptsTcpAndStallsTheHandshakeTimesOut)
 
 TEST(ConnectUnauthenticatedTls, RefusedPortIsASocketError)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const int port = probe.serverPort();
-    probe.close();
+    const RefusingPort closed;
     try {
-        runTask(connectUnauthenticatedTls("127.0.0.1", port, ms(1000)));
+        runTask(connectUnauthenticatedTls("127.0.0.1", closed.port(), ms(1000)));
         FAIL() << "connected to a closed port";
     } catch (const SocketException& e) {
         EXPECT_EQ(e.error(), QAbstractSocket::ConnectionRefusedError) << e.message().toStdString();

@@ -3,21 +3,13 @@
 #include "net/transfer_engine_test_support.h"
 
 #include "protocol/exceptions.h"
+#include "testing/ports.h"
 
 using namespace tandelo;
 using namespace tandelo::testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-int closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const int port = server.serverPort();
-    server.close();
-    return port;
-}
 
 // Waits until the failed run of `id` has armed its retry, and returns the delay.
 std::optional<std::chrono::milliseconds> nextRetry(EngineSide& side, const QString& id)
@@ -82,8 +74,9 @@ TEST(Retries, UnreachablePeerBacksOffUpToThirtySecondsAndIsNeverHeld)
     a.start();
     const QString path = a.files() + QStringLiteral("/x.bin");
     writeRandomFile(path, 1000);
+    const RefusingPort closed;
     const TransferSession sent =
-        runTask(a.engine->sendItems(b.asPeer(closedPort()), {TransferSource(path, QStringLiteral("x.bin"))}));
+        runTask(a.engine->sendItems(b.asPeer(closed.port()), {TransferSource(path, QStringLiteral("x.bin"))}));
     for (const auto expected : {1s, 2s, 4s, 8s, 16s, 30s, 30s, 30s}) {
         ASSERT_EQ(nextRetry(a, sent.id()), std::optional<std::chrono::milliseconds>(expected));
         clock.advance(expected);
@@ -146,8 +139,9 @@ TEST(Retries, IdentityMismatchAtARepointedAddressIsRetried)
     impostor.start();
     const QString path = a.files() + QStringLiteral("/x.bin");
     writeRandomFile(path, 1000);
+    const RefusingPort closed;
     const TransferSession sent =
-        runTask(a.engine->sendItems(b.asPeer(closedPort()), {TransferSource(path, QStringLiteral("x.bin"))}));
+        runTask(a.engine->sendItems(b.asPeer(closed.port()), {TransferSource(path, QStringLiteral("x.bin"))}));
     ASSERT_EQ(nextRetry(a, sent.id()), std::optional<std::chrono::milliseconds>(1s));
 
     a.engine->updateKnownPeers({b.asPeer(impostor.port)});
@@ -178,9 +172,11 @@ struct Running : ::testing::Test {
         relay = std::make_unique<Relay>(b.port, 8 << 20, Relay::Mode::stall);
         const TransferSession sent =
             runTask(a.engine->sendItems(b.asPeer(relay->port()), {TransferSource(path, QStringLiteral("big.bin"))}));
+        // Held by the stalled relay, not by the receiver's progress, which it publishes at most
+        // every 100 ms and so may not show yet.
         EXPECT_TRUE(waitUntil([&] {
-            const TransferSession* s = b.session(sent.id());
-            return s && s->state() == TransferState::transferring && s->bytesTransferred() > 0;
+            return relay->reachedLimit() && a.stateOf(sent.id()) == TransferState::transferring
+                   && b.stateOf(sent.id()) == TransferState::transferring;
         }));
         return sent;
     }

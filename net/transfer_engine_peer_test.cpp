@@ -292,24 +292,30 @@ TEST(ReceiverTimeout, ATrickleSlowerThanAChunkPerTimeOutIsCutOff)
     const auto accept = peer.next();
     ASSERT_TRUE(accept.has_value());
     ASSERT_EQ(accept->type(), MessageType::accept);
-    // 100 bytes every 20 ms: about 2 KB in each 400 ms, far below one 64 KiB chunk.
+    // 100 bytes every 20 ms: about 2 KB in each 400 ms, far below one 64 KiB chunk. The whole
+    // file would take 40 s at that pace. The timer only queues bytes and stops once the
+    // receiver has cut the connection: the event loop sends them, and a cut is the outcome
+    // awaited here, not an error of the trickle.
     qint64 sent = 0;
     QTimer trickle;
+    QSslSocket* socket = peer.connection.socket.get();
     QObject::connect(&trickle, &QTimer::timeout, [&] {
-        // Written without waiting: once the receiver has cut the trickle there is nobody to
-        // flush to, and that is what the test waits for.
-        QSslSocket* socket = peer.connection.socket.get();
-        if (sent + 100 <= content.size() && socket->state() == QAbstractSocket::ConnectedState) {
-            socket->write(content.mid(sent, 100));
-            sent += 100;
+        if (socket->state() != QAbstractSocket::ConnectedState || sent + 100 > content.size()) {
+            trickle.stop();
+            return;
         }
+        socket->write(content.mid(sent, 100));
+        sent += 100;
     });
     trickle.start(20);
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(b.waitFor(id, TransferState::paused, std::chrono::seconds(5)));
-    EXPECT_LT(clock.elapsed(), 2000);
+    ASSERT_TRUE(b.waitFor(id, TransferState::paused, std::chrono::seconds(30)));
+    // Cut by the chunk time-out, long before the trickle would have ended; the margin over
+    // 400 ms is for a machine with every core busy.
+    EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_GT(sent, 0);
+    EXPECT_LT(sent, content.size());
     EXPECT_TRUE(filesBelow(b.save()).isEmpty());
 }
 

@@ -277,9 +277,11 @@ TEST_P(DisposeDuringTransfer, LeavesNothingHalfWritten)
     Relay relay(b.port, 8 << 20, Relay::Mode::stall);
     const TransferSession sent =
         runTask(a.engine->sendItems(b.asPeer(relay.port()), {TransferSource(path, QStringLiteral("large.bin"))}));
+    // Held by the stalled relay, not by the receiver's progress, which it publishes at most every
+    // 100 ms and so may not show yet.
     ASSERT_TRUE(waitUntil([&] {
-        const TransferSession* s = b.session(sent.id());
-        return s && s->state() == TransferState::transferring && s->bytesTransferred() > 0;
+        return relay.reachedLimit() && a.stateOf(sent.id()) == TransferState::transferring
+               && b.stateOf(sent.id()) == TransferState::transferring;
     }));
     EngineSide& side = disposeReceiver ? b : a;
     runTask(side.server->stop());

@@ -48,6 +48,8 @@ public:
     qint64 cutAt = -1;
     qint64 resumedAt = -1;
     qint64 quiet = 16 * 1024; // handshake and offer of a later connection
+    // Whether the first connection has passed on all it may (a stalled relay then holds it).
+    bool reachedLimit() const { return !forwarded.isEmpty() && after_ >= 0 && forwarded[0] >= after_; }
 
 private:
     void bridge(QTcpSocket* in)
