@@ -16,4 +16,4 @@ skip='^LinkShareTest\.GibibyteDownloadIsExactWithFlatMemory$'
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-(cd "$build" && ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" --timeout 900 -E "$skip")
+bash scripts/run-ctest.sh "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}" --timeout 900 -E "$skip"

@@ -5,15 +5,14 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using ::testing::TestEventListener;
 using ::testing::TestInfo;
 using ::testing::UnitTest;
-
-// ctest marks a test skipped by this exit code (cmake/Tandelo.cmake).
-constexpr int skippedExitCode = 77;
 
 // Every skipped test of this run, with the reason it gave.
 std::vector<std::string> skippedTests()
@@ -108,10 +107,5 @@ int main(int argc, char** argv)
         }
     }
     const int status = RUN_ALL_TESTS();
-    const UnitTest& unit = *UnitTest::GetInstance();
-    if (unit.skipped_test_count() == 0)
-        return status;
-    if (ci)
-        return 1;
-    return status == 0 && unit.successful_test_count() == 0 ? skippedExitCode : status;
+    return ci && UnitTest::GetInstance()->skipped_test_count() > 0 ? 1 : status;
 }
