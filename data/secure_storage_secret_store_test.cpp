@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace tandelo;
+using tandelo::testing::lateness;
 using tandelo::testing::runTask;
 using tandelo::testing::SessionKeyring;
 
@@ -67,7 +68,8 @@ TEST_F(SecretStoreTest, ALockedKeyringIsAnErrorNotAMissingSecret)
     EXPECT_THROW(runTask(store.read(key)), SecretStoreException);
     EXPECT_THROW(runTask(store.read(uniqueKey())), SecretStoreException);
     EXPECT_THROW(runTask(store.write(uniqueKey(), QStringLiteral("x"))), SecretStoreException);
-    EXPECT_LT(clock.elapsed(), 3 * 2000 + 1000);
+    // Each call ends within its time-out, however the keyring answers.
+    EXPECT_LT(clock.elapsed(), 3 * 2000 + lateness.count());
 
     ASSERT_TRUE(keyring_->unlockDefaultCollection());
     EXPECT_EQ(runTask(store.read(key)), QStringLiteral("seed"));
@@ -82,7 +84,7 @@ TEST_F(SecretStoreTest, AMissingSecretServiceIsAnError)
     EXPECT_THROW(runTask(store.read(uniqueKey())), SecretStoreException);
     EXPECT_THROW(runTask(store.write(uniqueKey(), QStringLiteral("x"))), SecretStoreException);
     EXPECT_THROW(runTask(store.remove(uniqueKey())), SecretStoreException);
-    EXPECT_LT(clock.elapsed(), 3 * 2000 + 1000);
+    EXPECT_LT(clock.elapsed(), 3 * 2000 + lateness.count());
     ASSERT_TRUE(keyring_->startKeyring());
 }
 
@@ -96,6 +98,6 @@ TEST_F(SecretStoreTest, AHangingSecretServiceIsAnErrorWithinTheTimeOut)
     QElapsedTimer clock;
     clock.start();
     EXPECT_THROW(runTask(store.read(key)), SecretStoreException);
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_LT(clock.elapsed(), 500 + lateness.count());
     ASSERT_TRUE(keyring_->pauseKeyring(false));
 }

@@ -39,7 +39,7 @@ struct ServerFixture {
 const LocalIdentity clientIdentity = identityFromByte(2);
 
 QCoro::Task<TransferConnection> connectAsClient(int port, const QString& expected,
-                                                milliseconds timeout = milliseconds(2000))
+                                                milliseconds timeout = milliseconds(15000))
 {
     return connectTransferPeer("127.0.0.1", port, expected, clientIdentity, descriptorFor(clientIdentity, "Client"),
                                timeout);
@@ -66,18 +66,18 @@ ScriptedTlsServer helloServer(std::function<void(HelloParts&, const QByteArray& 
 {
     return ScriptedTlsServer(
         [shape, authAnswer](QSslSocket* socket, WireReader& reader, QString tlsHash) -> QCoro::Task<void> {
-            const QByteArray nonce = nonceOf(co_await reader.message(1024, milliseconds(2000)));
+            const QByteArray nonce = nonceOf(co_await reader.message(1024, milliseconds(15000)));
             HelloParts parts = signedHello(identityFromByte(1), nonce, tlsHash);
             shape(parts, nonce);
             sendControlMessage(socket, helloMessage(parts));
-            co_await flushSocket(socket, milliseconds(2000));
-            co_await reader.message(8192, milliseconds(2000));
+            co_await flushSocket(socket, milliseconds(15000));
+            co_await reader.message(8192, milliseconds(15000));
             if (authAnswer) {
                 // Bytes right behind the answer belong to the transfer that follows.
                 socket->write(ProtocolMessage(MessageType::auth, *authAnswer).encode() + "\nTAIL");
-                co_await flushSocket(socket, milliseconds(2000));
+                co_await flushSocket(socket, milliseconds(15000));
             }
-            co_await reader.message(1024, milliseconds(2000));
+            co_await reader.message(1024, milliseconds(15000));
         });
 }
 
@@ -89,14 +89,14 @@ TEST(ControlHandshake, BothSidesProveEachOtherOverTls13)
     QString sessionProtocol;
     fixture.afterAuth = [&](QSslSocket* socket, WireReader& reader) -> QCoro::Task<void> {
         sessionProtocol = socket->sessionProtocol() == QSsl::TlsV1_3 ? "1.3" : "other";
-        const ProtocolMessage m = co_await reader.message(1024, milliseconds(2000));
+        const ProtocolMessage m = co_await reader.message(1024, milliseconds(15000));
         sendControlMessage(socket, ProtocolMessage(MessageType::complete, m.payload()));
-        co_await flushSocket(socket, milliseconds(2000));
+        co_await flushSocket(socket, milliseconds(15000));
     };
     TransferConnection connection = runTask(connectAsClient(fixture.port, fixture.identity.fingerprint()));
     EXPECT_EQ(connection.socket->sessionProtocol(), QSsl::TlsV1_3);
     sendControlMessage(connection.socket.get(), ProtocolMessage(MessageType::offer, Json{{"id", "t1"}}));
-    const ProtocolMessage echoed = runTask(connection.reader->message(1024, milliseconds(2000)));
+    const ProtocolMessage echoed = runTask(connection.reader->message(1024, milliseconds(15000)));
     EXPECT_EQ(echoed.type(), MessageType::complete);
     EXPECT_EQ(echoed.payload()["id"], "t1");
 
@@ -104,8 +104,8 @@ TEST(ControlHandshake, BothSidesProveEachOtherOverTls13)
     EXPECT_EQ(fixture.authenticated[0], descriptorFor(clientIdentity, "Client"));
     EXPECT_EQ(sessionProtocol, "1.3");
     // The connection is closed when the handler returns.
-    EXPECT_TRUE(waitForClose(connection.socket.get(), milliseconds(2000)).closed);
-    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 0; }, milliseconds(2000)));
+    EXPECT_TRUE(waitForClose(connection.socket.get(), milliseconds(15000)).closed);
+    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 0; }, milliseconds(15000)));
 }
 
 TEST(ControlHandshake, ExpectedFingerprintIgnoresCase)
@@ -124,7 +124,7 @@ TEST(ControlHandshake, ClientLimitedToTls12IsRefused)
     socket.setSslConfiguration(config);
     socket.connectToHostEncrypted("127.0.0.1", quint16(fixture.port));
     EXPECT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState || socket.isEncrypted(); },
-                          milliseconds(3000)));
+                          milliseconds(15000)));
     EXPECT_FALSE(socket.isEncrypted());
     EXPECT_TRUE(fixture.authenticated.isEmpty());
     // The failed handshake does not stop the listener.
@@ -139,14 +139,14 @@ TEST(ControlHandshake, RelayInTheMiddleIsRefusedByClientAndProbe)
     EXPECT_EQ(handshakeFailure(connectAsClient(relay.port(), fixture.identity.fingerprint())),
               QStringLiteral("Transfer peer identity mismatch."));
     try {
-        runTask(probePeer("127.0.0.1", relay.port(), fixture.identity.fingerprint(), milliseconds(2000)));
+        runTask(probePeer("127.0.0.1", relay.port(), fixture.identity.fingerprint(), milliseconds(15000)));
         ADD_FAILURE() << "probe through the relay succeeded";
     } catch (const ProbeException& e) {
         EXPECT_EQ(e.message(), QStringLiteral("TLS certificate is not the one the peer signed."));
         EXPECT_TRUE(e.identityFailure());
     }
     // Straight to the server, both succeed.
-    EXPECT_NO_THROW(runTask(probePeer("127.0.0.1", fixture.port, fixture.identity.fingerprint(), milliseconds(2000))));
+    EXPECT_NO_THROW(runTask(probePeer("127.0.0.1", fixture.port, fixture.identity.fingerprint(), milliseconds(15000))));
     EXPECT_TRUE(fixture.authenticated.isEmpty());
 }
 
@@ -204,16 +204,16 @@ TEST(ControlHandshake, AuthAnswerMustBeTrueAndBytesAfterItStayInTheReader)
     }
     ScriptedTlsServer server = helloServer([](HelloParts&, const QByteArray&) {});
     TransferConnection connection = runTask(connectAsClient(server.port(), identityFromByte(1).fingerprint()));
-    EXPECT_EQ(runTask(connection.reader->bytes(4, milliseconds(2000))), QByteArray("TAIL"));
+    EXPECT_EQ(runTask(connection.reader->bytes(4, milliseconds(15000))), QByteArray("TAIL"));
 }
 
 TEST(ControlHandshake, ServerThatNeverAnswersTimesOutAndTheSocketIsDestroyed)
 {
     bool peerSawClose = false;
     ScriptedTlsServer server([&](QSslSocket*, WireReader& reader, QString) -> QCoro::Task<void> {
-        co_await reader.message(1024, milliseconds(2000));
+        co_await reader.message(1024, milliseconds(20000));
         try {
-            co_await reader.message(1024, milliseconds(5000));
+            co_await reader.message(1024, milliseconds(20000));
         } catch (const ConnectionClosedException&) {
             peerSawClose = true;
         }
@@ -223,19 +223,19 @@ TEST(ControlHandshake, ServerThatNeverAnswersTimesOutAndTheSocketIsDestroyed)
     EXPECT_THROW(runTask(connectAsClient(server.port(), identityFromByte(1).fingerprint(), milliseconds(300))),
                  TimeoutException);
     EXPECT_GE(clock.elapsed(), 290);
-    EXPECT_LT(clock.elapsed(), 2000);
-    EXPECT_TRUE(waitUntil([&] { return peerSawClose; }, milliseconds(2000)));
+    EXPECT_LT(clock.elapsed(), 300 + lateness.count());
+    EXPECT_TRUE(waitUntil([&] { return peerSawClose; }, milliseconds(10000)));
 }
 
 TEST(ControlServer, SilentClientIsDroppedAfterTheDefaultThreeSeconds)
 {
     ServerFixture fixture; // default step time-out
     EXPECT_EQ(fixture.server->stepTimeout(), milliseconds(3000));
-    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(2000)));
-    const Closure closure = waitForClose(socket.get(), milliseconds(6000));
+    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(15000)));
+    const Closure closure = waitForClose(socket.get(), milliseconds(3000) + lateness + milliseconds(5000));
     EXPECT_TRUE(closure.closed);
     EXPECT_GE(closure.elapsedMs, 2800);
-    EXPECT_LE(closure.elapsedMs, 4500);
+    EXPECT_LE(closure.elapsedMs, 3000 + lateness.count());
     EXPECT_TRUE(closure.received.isEmpty());
 }
 
@@ -244,17 +244,17 @@ TEST(ControlServer, ClientThatStopsAfterTheServerHelloIsDroppedAfterTheStepTimeO
     // What a probe leaves behind when it keeps its connection open: the slot is held for one
     // step time-out, then freed.
     ServerFixture fixture(milliseconds(500));
-    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(2000)));
+    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(15000)));
     sendRaw(socket.get(), clientHello(QByteArray(24, 'n')));
     WireReader reader(socket.get());
-    EXPECT_EQ(runTask(reader.message(8192, milliseconds(2000))).type(), MessageType::hello);
+    EXPECT_EQ(runTask(reader.message(8192, milliseconds(15000))).type(), MessageType::hello);
     EXPECT_EQ(fixture.server->active(), 1);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_THROW(runTask(reader.message(1024, milliseconds(3000))), ConnectionClosedException);
+    EXPECT_THROW(runTask(reader.message(1024, milliseconds(15000))), ConnectionClosedException);
     EXPECT_GE(clock.elapsed(), 400);
-    EXPECT_LT(clock.elapsed(), 2000);
-    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 0; }, milliseconds(1000)));
+    EXPECT_LT(clock.elapsed(), 500 + lateness.count());
+    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 0; }, milliseconds(10000)));
     EXPECT_TRUE(fixture.authenticated.isEmpty());
 }
 
@@ -293,9 +293,9 @@ TEST(ControlServer, BadHellosAreDroppedWithoutAnAnswer)
         {"not an envelope", QByteArray("hello\n"), false},
     };
     for (const Case& c : cases) {
-        SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(2000)));
+        SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(15000)));
         socket->write(c.bytes);
-        const Closure closure = waitForClose(socket.get(), milliseconds(3000));
+        const Closure closure = waitForClose(socket.get(), milliseconds(15000));
         EXPECT_TRUE(closure.closed) << c.name;
         EXPECT_EQ(!closure.received.isEmpty(), c.answered) << c.name;
         if (c.answered) {
@@ -353,22 +353,22 @@ TEST(ControlServer, BadAuthsAreDroppedWithoutAnAnswerAndNeverReachTheHandler)
     };
     int expectedAuthenticated = 0;
     for (const Case& c : cases) {
-        SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(2000)));
+        SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(15000)));
         const QString tls = certificateSha256(socket->peerCertificate().toDer());
         const QByteArray nonce(24, 'n');
         sendRaw(socket.get(), clientHello(nonce));
         WireReader reader(socket.get());
-        const ProtocolMessage hello = runTask(reader.message(8192, milliseconds(2000)));
+        const ProtocolMessage hello = runTask(reader.message(8192, milliseconds(15000)));
         const QByteArray challenge = handshake::decodeBytes(*stringMember(hello.payload(), "challenge"));
         EXPECT_EQ(*stringMember(hello.payload(), "tls"), tls);
         sendRaw(socket.get(), ProtocolMessage(MessageType::auth, c.auth(nonce, challenge, tls)));
         if (c.accepted) {
             ++expectedAuthenticated;
-            const ProtocolMessage ok = runTask(reader.message(1024, milliseconds(2000)));
+            const ProtocolMessage ok = runTask(reader.message(1024, milliseconds(15000)));
             EXPECT_EQ(ok.type(), MessageType::auth);
             EXPECT_EQ(ok.payload(), (Json{{"ok", true}}));
         } else {
-            EXPECT_THROW(runTask(reader.message(1024, milliseconds(3000))), ConnectionClosedException) << c.name;
+            EXPECT_THROW(runTask(reader.message(1024, milliseconds(15000))), ConnectionClosedException) << c.name;
         }
         EXPECT_EQ(fixture.authenticated.size(), expectedAuthenticated) << c.name;
     }
@@ -376,7 +376,8 @@ TEST(ControlServer, BadAuthsAreDroppedWithoutAnAnswerAndNeverReachTheHandler)
 
 TEST(ControlServer, NinthConnectionIsClosedAtOnceWhileEightKeepWorking)
 {
-    ServerFixture fixture(milliseconds(3000));
+    // A step time-out far beyond the ninth connection's bound, so "at once" cannot be the step.
+    ServerFixture fixture(milliseconds(30000));
     bool release = false;
     fixture.afterAuth = [&](QSslSocket* socket, WireReader& reader) -> QCoro::Task<void> {
         // A running transfer: holds its slot until released, then still talks.
@@ -384,23 +385,23 @@ TEST(ControlServer, NinthConnectionIsClosedAtOnceWhileEightKeepWorking)
         while (!release)
             co_await QCoro::sleepFor(milliseconds(10));
         sendControlMessage(socket, ProtocolMessage(MessageType::complete, m.payload()));
-        co_await flushSocket(socket, milliseconds(2000));
+        co_await flushSocket(socket, milliseconds(15000));
     };
     std::vector<TransferConnection> running;
     for (int i = 0; i < 8; ++i) {
         running.push_back(runTask(connectAsClient(fixture.port, fixture.identity.fingerprint())));
         sendControlMessage(running.back().socket.get(), ProtocolMessage(MessageType::offer, Json{{"n", i}}));
     }
-    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 8; }, milliseconds(2000)));
+    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 8; }, milliseconds(15000)));
 
-    SocketPtr ninth = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(2000)));
+    SocketPtr ninth = runTask(connectUnauthenticatedTls("127.0.0.1", fixture.port, milliseconds(15000)));
     sendRaw(ninth.get(), clientHello(QByteArray(24, 'n')));
-    const Closure closure = waitForClose(ninth.get(), milliseconds(2000));
+    const Closure closure = waitForClose(ninth.get(), milliseconds(15000));
     EXPECT_TRUE(closure.closed);
-    EXPECT_LT(closure.elapsedMs, 1000);
+    EXPECT_LT(closure.elapsedMs, lateness.count());
     EXPECT_TRUE(closure.received.isEmpty());
     try {
-        runTask(probePeer("127.0.0.1", fixture.port, fixture.identity.fingerprint(), milliseconds(2000)));
+        runTask(probePeer("127.0.0.1", fixture.port, fixture.identity.fingerprint(), milliseconds(15000)));
         ADD_FAILURE() << "a probe got a ninth slot";
     } catch (const ProbeException& e) {
         EXPECT_FALSE(e.identityFailure());
@@ -408,11 +409,11 @@ TEST(ControlServer, NinthConnectionIsClosedAtOnceWhileEightKeepWorking)
 
     release = true;
     for (int i = 0; i < 8; ++i) {
-        const ProtocolMessage answer = runTask(running[i].reader->message(1024, milliseconds(3000)));
+        const ProtocolMessage answer = runTask(running[i].reader->message(1024, milliseconds(15000)));
         EXPECT_EQ(answer.payload()["n"], i);
     }
-    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 0; }, milliseconds(3000)));
-    EXPECT_NO_THROW(runTask(probePeer("127.0.0.1", fixture.port, fixture.identity.fingerprint(), milliseconds(2000))));
+    EXPECT_TRUE(waitUntil([&] { return fixture.server->active() == 0; }, milliseconds(15000)));
+    EXPECT_NO_THROW(runTask(probePeer("127.0.0.1", fixture.port, fixture.identity.fingerprint(), milliseconds(15000))));
 }
 
 TEST(ControlServer, StalledTlsHandshakeIsDroppedAfterTheStepTimeOut)
@@ -420,11 +421,12 @@ TEST(ControlServer, StalledTlsHandshakeIsDroppedAfterTheStepTimeOut)
     ServerFixture fixture(milliseconds(300));
     QTcpSocket tcp;
     tcp.connectToHost(QHostAddress::LocalHost, quint16(fixture.port));
-    ASSERT_TRUE(waitUntil([&] { return tcp.state() == QAbstractSocket::ConnectedState; }, milliseconds(2000)));
+    ASSERT_TRUE(waitUntil([&] { return tcp.state() == QAbstractSocket::ConnectedState; }, milliseconds(15000)));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(waitUntil([&] { return tcp.state() == QAbstractSocket::UnconnectedState; }, milliseconds(3000)));
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(waitUntil([&] { return tcp.state() == QAbstractSocket::UnconnectedState; },
+                          milliseconds(300) + lateness + milliseconds(5000)));
+    EXPECT_LT(clock.elapsed(), 300 + lateness.count());
 }
 
 TEST(ControlServer, AliasChangeShowsInTheNextHello)
@@ -455,8 +457,8 @@ TEST(ControlServer, StartIsIdempotentAndARestartMakesANewCertificate)
     TransferConnection connection = runTask(connectAsClient(fixture.port, fixture.identity.fingerprint()));
     runTask(fixture.server->stop());
     EXPECT_FALSE(fixture.server->isListening());
-    EXPECT_TRUE(waitUntil([&] { return handlerEnded && fixture.server->active() == 0; }, milliseconds(2000)));
-    EXPECT_TRUE(waitForClose(connection.socket.get(), milliseconds(2000)).closed);
+    EXPECT_TRUE(waitUntil([&] { return handlerEnded && fixture.server->active() == 0; }, milliseconds(15000)));
+    EXPECT_TRUE(waitForClose(connection.socket.get(), milliseconds(15000)).closed);
 
     const int port = runTask(fixture.server->start());
     EXPECT_NE(fixture.server->certificateHash(), firstHash);

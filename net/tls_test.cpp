@@ -155,8 +155,8 @@ TEST(Pem, LinesOf64AndLabels)
 TEST(ConnectUnauthenticatedTls, NegotiatesTls13AndAcceptsTheSelfSignedCertificate)
 {
     ScriptedTlsServer server(
-        [](QSslSocket*, WireReader& reader, QString) -> QCoro::Task<void> { co_await reader.message(1024, ms(2000)); });
-    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", server.port(), ms(2000)));
+        [](QSslSocket*, WireReader& reader, QString) -> QCoro::Task<void> { co_await reader.message(1024, ms(15000)); });
+    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", server.port(), ms(15000)));
     EXPECT_TRUE(socket->isEncrypted());
     EXPECT_EQ(socket->sessionProtocol(), QSsl::TlsV1_3);
     EXPECT_EQ(certificateSha256(socket->peerCertificate().toDer()), server.certificateHash());
@@ -175,7 +175,7 @@ TEST(ConnectUnauthenticatedTls, AcceptsAnExpiredCertificate)
     std::vector<SocketPtr> accepted;
     onEachConnection(server, [&](QSslSocket* socket) { accepted.emplace_back(socket); });
 
-    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", server.serverPort(), ms(2000)));
+    SocketPtr socket = runTask(connectUnauthenticatedTls("127.0.0.1", server.serverPort(), ms(15000)));
     EXPECT_TRUE(socket->isEncrypted());
     EXPECT_EQ(certificateSha256(socket->peerCertificate().toDer()), expired.certificateHash());
 }
@@ -183,7 +183,7 @@ TEST(ConnectUnauthenticatedTls, AcceptsAnExpiredCertificate)
 TEST(ConnectUnauthenticatedTls, RefusesAServerLimitedToTls12)
 {
     ScriptedTlsServer server([](QSslSocket*, WireReader&, QString) -> QCoro::Task<void> { co_return; }, QSsl::TlsV1_2);
-    const auto error = failureOf(connectUnauthenticatedTls("127.0.0.1", server.port(), ms(2000)));
+    const auto error = failureOf(connectUnauthenticatedTls("127.0.0.1", server.port(), ms(15000)));
     ASSERT_TRUE(error);
     try {
         std::rethrow_exception(error);
@@ -201,7 +201,7 @@ TEST(ConnectUnauthenticatedTls, PeerThatAcceptsTcpAndStallsTheHandshakeTimesOut)
     QElapsedTimer clock;
     clock.start();
     EXPECT_THROW(runTask(connectUnauthenticatedTls("127.0.0.1", silent.serverPort(), ms(300))), TimeoutException);
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 300 + lateness.count());
     EXPECT_GE(clock.elapsed(), 250);
 }
 
@@ -228,5 +228,5 @@ TEST(ConnectUnauthenticatedTls, HostThatDoesNotAcceptWithinTheTimeOutIsASocketEr
     } catch (const SocketException& e) {
         EXPECT_EQ(e.error(), QAbstractSocket::SocketTimeoutError) << e.message().toStdString();
     }
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 300 + lateness.count());
 }

@@ -311,9 +311,8 @@ TEST(ReceiverTimeout, ATrickleSlowerThanAChunkPerTimeOutIsCutOff)
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(b.waitFor(id, TransferState::paused, std::chrono::seconds(30)));
-    // Cut by the chunk time-out, long before the trickle would have ended; the margin over
-    // 400 ms is for a machine with every core busy.
-    EXPECT_LT(clock.elapsed(), 15000);
+    // Cut by the chunk time-out, long before the trickle would have ended.
+    EXPECT_LT(clock.elapsed(), 400 + lateness.count());
     EXPECT_GT(sent, 0);
     EXPECT_LT(sent, content.size());
     EXPECT_TRUE(filesBelow(b.save()).isEmpty());

@@ -4,6 +4,7 @@
 #include "net/transfer_engine_test_support.h"
 
 #include "protocol/exceptions.h"
+#include "testing/seed.h"
 
 #include <QProcess>
 
@@ -193,7 +194,9 @@ TEST(Killed, ReceiverKilledAtRandomPointsNeverLeavesAPartialFile)
     a.start();
     QTemporaryDir folder;
     const qint64 size = 200 * 1000 * 1000;
-    std::mt19937 random(std::random_device{}());
+    const unsigned seed = testSeed();
+    SCOPED_TRACE("TANDELO_TEST_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
     const QString save = folder.path() + QStringLiteral("/Downloads");
     QStringList expected;
     QMap<QString, QString> digests;

@@ -85,7 +85,9 @@ TEST(SanitizeFileNameTest, LongAlternatingEndIsCleanedQuickly)
     timer.start();
     EXPECT_EQ(sanitizeFileName(name), u"a");
     EXPECT_EQ(safeRelativePath(QStringLiteral("d/") + name), u"d/a");
-    EXPECT_LT(timer.elapsed(), 1000);
+    // Linear work takes milliseconds; work quadratic in this length takes minutes. The bound is
+    // far above the first even on a busy machine under the sanitizers.
+    EXPECT_LT(timer.elapsed(), 10000);
 }
 
 TEST(SanitizeFileNameTest, OtherMaxLength)

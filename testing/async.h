@@ -16,6 +16,11 @@
 
 namespace tandelo::testing {
 
+// How late a timer or time-out may fire on a machine with every core busy, under the sanitizers.
+// A test that checks that a time-out fires bounds the wait by the time-out plus this, and makes
+// whatever it tells the time-out from (a peer's own time-out, the end of its wait) come later.
+inline constexpr std::chrono::milliseconds lateness{4000};
+
 // Runs the event loop until `done` holds or `timeout` passes; returns whether it held. The loop
 // sleeps between events (a tick wakes it every few milliseconds to look at `done` again, for
 // conditions that no event of this process announces), so a waiting test leaves the cores to
