@@ -1,9 +1,14 @@
 #include "testing/nas_servers.h"
 
+#include "testing/ports.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+
+#include <memory>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -109,19 +114,10 @@ QString NasTestUser::ensure()
 
 quint16 freeLoopbackPort()
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    quint16 port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
+    // Kept for the rest of this test process, which is one test under ctest.
+    static std::vector<std::unique_ptr<ReservedPort>> kept;
+    kept.push_back(std::make_unique<ReservedPort>());
+    return kept.back()->port();
 }
 
 TestDaemon::TestDaemon()

@@ -18,7 +18,8 @@ struct NasTestUser {
     static QString ensure();
 };
 
-// A free TCP port on 127.0.0.1 (bound and released again).
+// A TCP port on 127.0.0.1 kept for this test process (see ReservedPort in testing/ports.h):
+// free for a daemon of the test to bind, refused until one listens, and handed to nobody else.
 quint16 freeLoopbackPort();
 
 // One daemon started by a test from a private configuration, stopped (by its own pid) when
