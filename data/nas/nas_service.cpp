@@ -1,0 +1,655 @@
+#include "data/nas/nas_service.h"
+
+#include "data/nas/nas_discovery.h"
+#include "data/nas/wake.h"
+#include "data/secure_storage_secret_store.h"
+#include "net/errors.h"
+#include "protocol/exceptions.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <map>
+
+namespace tandelo {
+
+namespace {
+
+constexpr qint64 kFileChunk = qint64(1) << 20;
+const QString kStalled = QStringLiteral("The server stopped.");
+
+// One shot after `timeout` unless re-armed or stopped; firing breaks what the transfer waits on.
+class StallWatch {
+public:
+    StallWatch(std::chrono::milliseconds timeout, std::function<void()> onStall)
+        : timeout_(timeout), onStall_(std::move(onStall))
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (fired_)
+                return;
+            fired_ = true;
+            onStall_();
+        });
+    }
+    void arm() { timer_.start(timeout_); }
+    void stop() { timer_.stop(); }
+    bool fired() const { return fired_; }
+
+private:
+    QTimer timer_;
+    std::chrono::milliseconds timeout_;
+    std::function<void()> onStall_;
+    bool fired_ = false;
+};
+
+// The chunks of an upload as the connection takes them: each one re-arms the watchdog and
+// reports progress; a cancel ends the stream.
+class WatchedChunks final : public NasChunks {
+public:
+    WatchedChunks(NasChunks& inner, NasOperation& operation, StallWatch& stall, qint64 length)
+        : inner_(inner), operation_(operation), stall_(stall), length_(length)
+    {
+    }
+    QCoro::Task<std::optional<QByteArray>> next() override
+    {
+        std::optional<QByteArray> chunk = co_await inner_.next();
+        if (!chunk)
+            co_return chunk;
+        if (operation_.cancelled())
+            throw NasCancelled();
+        stall_.arm();
+        sent_ += chunk->size();
+        operation_.update(sent_, length_);
+        co_return chunk;
+    }
+    qint64 sent() const { return sent_; }
+
+private:
+    NasChunks& inner_;
+    NasOperation& operation_;
+    StallWatch& stall_;
+    qint64 length_;
+    qint64 sent_ = 0;
+};
+
+// A local file in pieces.
+class FileChunks final : public NasChunks {
+public:
+    explicit FileChunks(QFile& file) : file_(file) {}
+    QCoro::Task<std::optional<QByteArray>> next() override
+    {
+        QByteArray chunk = file_.read(kFileChunk);
+        if (chunk.isEmpty()) {
+            if (file_.error() != QFileDevice::NoError)
+                throw FormatException(QStringLiteral("Cannot read the file: ") + file_.errorString());
+            co_return std::nullopt;
+        }
+        co_return chunk;
+    }
+
+private:
+    QFile& file_;
+};
+
+// The private folder, made 0700 if missing; an existing one must be a real folder of this user.
+// Returns its descriptor.
+int openPrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    QDir().mkpath(QFileInfo(path).path());
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        throw StateError(QStringLiteral("Cannot make the temporary folder."));
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() ||
+        ((info.st_mode & 0777) != 0700 && ::fchmod(fd, 0700) != 0)) {
+        if (fd >= 0)
+            ::close(fd);
+        throw StateError(QStringLiteral("The temporary folder is not private."));
+    }
+    return fd;
+}
+
+// A new file in the private folder, made exclusively and without following links.
+QString createPrivateFile(const QString& folder, const QString& name, QFile& file)
+{
+    const int dir = openPrivateFolder(folder);
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() * 1000;
+    for (qint64 attempt = 0; attempt < 100; ++attempt) {
+        const QString fileName = nasTemporaryName(name, start + attempt);
+        const int fd = ::openat(dir, QFile::encodeName(fileName).constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(dir);
+            if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+                ::close(fd);
+                throw StateError(QStringLiteral("Cannot open the temporary file."));
+            }
+            return folder + u'/' + fileName;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    ::close(dir);
+    throw StateError(QStringLiteral("Cannot make the temporary file."));
+}
+
+QString subjectOf(const QSslCertificate& certificate)
+{
+    const QByteArray der = certificate.toDer();
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(der.constData());
+    X509* x509 = d2i_X509(nullptr, &data, der.size());
+    if (!x509)
+        return certificate.subjectDisplayName();
+    char buffer[1024];
+    const QString subject = QString::fromUtf8(X509_NAME_oneline(X509_get_subject_name(x509), buffer, sizeof buffer));
+    X509_free(x509);
+    return subject;
+}
+
+// Runs the clean-up step of a failed transfer; its own failures never hide the real one.
+template <typename Step> QCoro::Task<void> quietly(Step step)
+{
+    try {
+        co_await step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+QString nasTemporaryName(const QString& name, qint64 microseconds)
+{
+    QString safe;
+    safe.reserve(name.size());
+    for (QChar c : name)
+        safe += (c == u'/' || c == u'\\' || c.unicode() < 0x20) ? QChar(u'_') : c;
+    QString result = QStringLiteral("tandelo-cloud-nas-%1-").arg(microseconds) + safe;
+    // A file name holds at most 255 bytes.
+    while (QFile::encodeName(result).size() > 255)
+        result.chop(result.at(result.size() - 1).isLowSurrogate() ? 2 : 1);
+    return result;
+}
+
+QCoro::Task<bool> nasNameTaken(NasConnection& connection, QString path, std::optional<QString> except)
+{
+    const QString name = path.section(u'/', -1);
+    const QList<NasItem> items = co_await connection.list(parentOf(path));
+    co_return std::any_of(items.begin(), items.end(), [&](const NasItem& item) {
+        return item.name().compare(name, Qt::CaseInsensitive) == 0 && (!except || item.path() != *except);
+    });
+}
+
+NasService::NasService(std::unique_ptr<SecretStore> secrets) : NasService(std::move(secrets), Options{}) {}
+
+NasService::NasService(std::unique_ptr<SecretStore> secrets, Options options)
+    : secrets_(secrets ? std::move(secrets) : std::make_unique<SecureStorageSecretStore>()), options_(options)
+{
+}
+
+NasService::~NasService() = default;
+
+QString NasService::temporaryFolder()
+{
+    if (!options_.temporaryFolder.isEmpty())
+        return options_.temporaryFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/transfers");
+}
+
+QCoro::Task<QList<NasAccount>> NasService::accounts()
+{
+    const std::optional<QString> stored = co_await secrets_->read(accountsKey);
+    QList<NasAccount> result;
+    if (!stored)
+        co_return result;
+    const std::optional<Json> json = parseStrictJson(stored->toUtf8());
+    if (!json || !json->is_array())
+        throw FormatException(QStringLiteral("Malformed network storage account list."));
+    for (const Json& element : *json)
+        result.append(NasAccount::fromJson(element));
+    co_return result;
+}
+
+QCoro::Task<bool> NasService::hasKey(QString id)
+{
+    const std::optional<QString> key = co_await secrets_->read(privateKeyKey(id));
+    co_return key && !key->isEmpty();
+}
+
+QCoro::Task<void> NasService::forgetKey(QString id)
+{
+    co_await secrets_->remove(privateKeyKey(id));
+    co_await secrets_->remove(passphraseKey(id));
+}
+
+QCoro::Task<NasAccount> NasService::save(NasAccount account, std::optional<QString> password,
+                                         std::optional<QString> privateKey, std::optional<QString> passphrase)
+{
+    validateNasAccount(account);
+    const QString id = account.id();
+    QList<NasAccount> list = co_await accounts();
+    const auto existing = std::find_if(list.begin(), list.end(), [&](const NasAccount& a) { return a.id() == id; });
+    const bool newPassword = password && !password->isEmpty();
+    const bool newKey = account.protocol() == NasProtocol::sftp && privateKey && !privateKey->isEmpty();
+    if (existing != list.end() && !newPassword && !newKey) {
+        const NasAccount& old = *existing;
+        if (old.host().trimmed().compare(account.host().trimmed(), Qt::CaseInsensitive) != 0 ||
+            old.port() != account.port() || old.protocol() != account.protocol() ||
+            old.username() != account.username() || !sameFingerprint(old.fingerprint(), account.fingerprint()) ||
+            old.certificate() != account.certificate())
+            throw NasException(NasFailure::passwordNeeded);
+    }
+    if (newKey) {
+        readSshKeys(*privateKey, passphrase);
+        co_await secrets_->write(privateKeyKey(id), *privateKey);
+        if (passphrase && !passphrase->isEmpty())
+            co_await secrets_->write(passphraseKey(id), *passphrase);
+        else
+            co_await secrets_->remove(passphraseKey(id));
+        co_await secrets_->remove(passwordKey(id));
+    } else if (newPassword) {
+        co_await secrets_->write(passwordKey(id), *password);
+        co_await forgetKey(id);
+    }
+    if (account.protocol() != NasProtocol::sftp)
+        co_await forgetKey(id);
+    const std::optional<QString> storedPassword = co_await secrets_->read(passwordKey(id));
+    if (!(storedPassword && !storedPassword->isEmpty()) && !(co_await hasKey(id)))
+        throw NasException(NasFailure::passwordNeeded);
+    list.removeIf([&](const NasAccount& a) { return a.id() == id; });
+    list.append(account);
+    Json json = Json::array();
+    for (const NasAccount& a : list)
+        json.push_back(a.toJson());
+    co_await secrets_->write(accountsKey, fromStd(json.dump()));
+    co_return account;
+}
+
+QCoro::Task<void> NasService::remove(NasAccount account)
+{
+    QList<NasAccount> list = co_await accounts();
+    list.removeIf([&](const NasAccount& a) { return a.id() == account.id(); });
+    Json json = Json::array();
+    for (const NasAccount& a : list)
+        json.push_back(a.toJson());
+    co_await secrets_->write(accountsKey, fromStd(json.dump()));
+    co_await secrets_->remove(passwordKey(account.id()));
+    co_await forgetKey(account.id());
+}
+
+QCoro::Task<NasSecrets> NasService::secretsOf(const NasAccount& account)
+{
+    NasSecrets secrets;
+    secrets.password = co_await secrets_->read(passwordKey(account.id()));
+    if (secrets.password && secrets.password->isEmpty())
+        secrets.password.reset();
+    if (account.protocol() == NasProtocol::sftp) {
+        secrets.privateKey = co_await secrets_->read(privateKeyKey(account.id()));
+        if (secrets.privateKey && secrets.privateKey->isEmpty())
+            secrets.privateKey.reset();
+        if (secrets.privateKey)
+            secrets.passphrase = co_await secrets_->read(passphraseKey(account.id()));
+    }
+    co_return secrets;
+}
+
+QCoro::Task<std::unique_ptr<NasConnection>> NasService::connect(NasAccount account)
+{
+    validateNasAccount(account);
+    const NasSecrets secrets = co_await secretsOf(account);
+    if (!secrets.password && !secrets.privateKey)
+        throw NasException(NasFailure::passwordNeeded);
+    switch (account.protocol()) {
+    case NasProtocol::webdav:
+        co_return std::make_unique<WebDavConnection>(account, *secrets.password, options_.webdav);
+    case NasProtocol::smb3:
+    case NasProtocol::smb2:
+    case NasProtocol::sftp:
+        break;
+    }
+    throw NasException(NasFailure::other);
+}
+
+QCoro::Task<QString> NasService::download(NasAccount account, NasItem item, NasOperation& operation)
+{
+    if (item.isFolder())
+        throw InvalidInputError(QStringLiteral("Select a file."));
+    std::unique_ptr<NasConnection> connection = co_await connect(account);
+    NasConnection* raw = connection.get();
+    operation.setOnCancel([raw] { raw->close(); });
+    QFile file;
+    QString path;
+    std::exception_ptr failure;
+    StallWatch stall(options_.stallTimeout, [raw] { raw->close(); });
+    std::unique_ptr<NasChunks> stream;
+    try {
+        path = createPrivateFile(temporaryFolder(), item.name(), file);
+        stream = connection->read(item.path(), operation);
+        qint64 received = 0;
+        for (;;) {
+            stall.arm();
+            std::optional<QByteArray> chunk;
+            try {
+                chunk = co_await stream->next();
+            } catch (...) {
+                if (!stall.fired())
+                    throw;
+            }
+            stall.stop();
+            if (stall.fired())
+                throw TimeoutException(kStalled);
+            if (!chunk)
+                break;
+            if (operation.cancelled())
+                throw NasCancelled();
+            if (file.write(*chunk) != chunk->size())
+                throw StateError(QStringLiteral("Cannot write the temporary file: ") + file.errorString());
+            received += chunk->size();
+            operation.update(received, item.size());
+        }
+        if (operation.cancelled())
+            throw NasCancelled();
+        if (received < item.size())
+            throw NasException(NasFailure::incomplete);
+        if (!file.flush())
+            throw StateError(QStringLiteral("Cannot write the temporary file: ") + file.errorString());
+        file.close();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    stall.stop();
+    stream.reset();
+    operation.clearOnCancel();
+    connection->close();
+    if (failure) {
+        file.close();
+        if (!path.isEmpty())
+            QFile::remove(path);
+        if (operation.cancelled())
+            throw NasCancelled();
+        std::rethrow_exception(failure);
+    }
+    co_return path;
+}
+
+QCoro::Task<void> NasService::upload(NasAccount account, QString file, QString targetPath, NasOperation& operation)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        throw InvalidInputError(QStringLiteral("Cannot read the file: ") + input.errorString());
+    FileChunks chunks(input);
+    co_await uploadChunks(account, chunks, input.size(), targetPath, operation, nullptr);
+}
+
+QCoro::Task<void> NasService::uploadStream(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
+                                           NasOperation& operation)
+{
+    co_await uploadChunks(account, chunks, length, targetPath, operation, nullptr);
+}
+
+QCoro::Task<void> NasService::uploadChunks(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
+                                           NasOperation& operation, NasConnection* alsoBreak)
+{
+    std::unique_ptr<NasConnection> connection = co_await connect(account);
+    NasConnection* raw = connection.get();
+    auto breakAll = [raw, alsoBreak] {
+        raw->close();
+        if (alsoBreak)
+            alsoBreak->close();
+    };
+    operation.setOnCancel(breakAll);
+    const QString partPath = newPartialPath(targetPath);
+    StallWatch stall(options_.stallTimeout, breakAll);
+    std::exception_ptr failure;
+    bool written = false;
+    try {
+        if (co_await nasNameTaken(*connection, targetPath))
+            throw NasException(NasFailure::nameTaken);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        written = true;
+        try {
+            stall.arm();
+            WatchedChunks watched(chunks, operation, stall, length);
+            co_await connection->write(partPath, watched, length);
+            stall.stop();
+            if (stall.fired())
+                throw TimeoutException(kStalled);
+            if (operation.cancelled())
+                throw NasCancelled();
+            const QList<NasItem> listed = co_await connection->list(parentOf(partPath));
+            const auto entry = std::find_if(listed.begin(), listed.end(), [&](const NasItem& item) {
+                return partPath.endsWith(u'/' + item.name());
+            });
+            const bool sizeUnknown = account.protocol() == NasProtocol::webdav && entry != listed.end() &&
+                                     entry->size() == 0;
+            if (watched.sent() != length || (entry != listed.end() && entry->size() != length && !sizeUnknown))
+                throw NasException(NasFailure::incomplete);
+            if (co_await nasNameTaken(*connection, targetPath))
+                throw NasException(NasFailure::nameTaken);
+            co_await connection->rename(partPath, targetPath);
+        } catch (...) {
+            failure = stall.fired() ? std::make_exception_ptr(TimeoutException(kStalled)) : std::current_exception();
+        }
+    }
+    stall.stop();
+    operation.clearOnCancel();
+    connection->close();
+    if (failure && written) {
+        co_await quietly([&]() -> QCoro::Task<void> {
+            std::unique_ptr<NasConnection> cleanup = co_await connect(account);
+            co_await quietly([&]() -> QCoro::Task<void> { co_await cleanup->discardPartial(partPath); });
+            cleanup->close();
+        });
+    }
+    if (failure) {
+        if (operation.cancelled())
+            throw NasCancelled();
+        std::rethrow_exception(failure);
+    }
+}
+
+QCoro::Task<void> NasService::rename(NasAccount account, NasItem item, QString newPath)
+{
+    std::unique_ptr<NasConnection> connection = co_await connect(account);
+    std::exception_ptr failure;
+    try {
+        if (co_await nasNameTaken(*connection, newPath, item.path()))
+            throw NasException(NasFailure::nameTaken);
+        co_await connection->rename(item.path(), newPath);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    connection->close();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<QList<NasItem>> NasService::search(NasAccount account, QString startPath, QString query,
+                                               NasOperation& operation)
+{
+    std::unique_ptr<NasConnection> connection = co_await connect(account);
+    NasConnection* raw = connection.get();
+    operation.setOnCancel([raw] { raw->close(); });
+    const QString needle = query.toLower();
+    QList<NasItem> results;
+    std::exception_ptr failure;
+    try {
+        QList<QString> queue{startPath};
+        int listings = 0;
+        while (!queue.isEmpty() && listings < options_.searchListings) {
+            if (operation.cancelled())
+                throw NasCancelled();
+            const QString folder = queue.takeFirst();
+            ++listings;
+            QList<NasItem> items;
+            bool listed = false;
+            try {
+                items = co_await connection->list(folder);
+                listed = true;
+            } catch (...) {
+                if (folder == startPath || operation.cancelled())
+                    throw;
+                operation.setPartial();
+            }
+            if (!listed)
+                continue;
+            for (const NasItem& item : items) {
+                if (operation.cancelled())
+                    throw NasCancelled();
+                if (item.name() == QStringLiteral(".tandelo-versions") || isOwnPartial(item.path()))
+                    continue;
+                if (item.name().toLower().contains(needle))
+                    results.append(item);
+                if (item.isFolder())
+                    queue.append(item.path());
+            }
+        }
+        if (!queue.isEmpty())
+            operation.setPartial();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    operation.clearOnCancel();
+    connection->close();
+    if (failure) {
+        if (operation.cancelled())
+            throw NasCancelled();
+        std::rethrow_exception(failure);
+    }
+    co_return results;
+}
+
+QCoro::Task<QList<NasFound>> NasService::discover()
+{
+    const std::pair<const char*, NasProtocol> types[] = {
+        {"_smb._tcp", NasProtocol::smb3},
+        {"_sftp-ssh._tcp", NasProtocol::sftp},
+        {"_webdavs._tcp", NasProtocol::webdav},
+    };
+    NasServiceBrowser browser;
+    std::exception_ptr lastError;
+    QList<std::pair<QString, NasProtocol>> started;
+    for (const auto& [type, protocol] : types) {
+        try {
+            browser.browse(QString::fromLatin1(type));
+            started.append({QString::fromLatin1(type), protocol});
+        } catch (...) {
+            lastError = std::current_exception();
+        }
+    }
+    if (started.isEmpty())
+        std::rethrow_exception(lastError);
+    QTimer window;
+    window.setSingleShot(true);
+    detail::Wake wake;
+    wake.on(&window, &QTimer::timeout);
+    window.start(options_.discoveryWindow);
+    co_await wake.wait();
+    std::map<QString, NasFound> found;
+    QList<QString> order;
+    for (const auto& [type, protocol] : started) {
+        for (const NasServiceBrowser::Service& service : browser.services(type)) {
+            QString host = service.host;
+            if (host.endsWith(u'.'))
+                host.chop(1);
+            if (host.isEmpty())
+                continue;
+            const bool smb = protocol == NasProtocol::smb3;
+            if (!smb && !service.port)
+                continue;
+            const QString key = nasProtocolName(protocol) + u' ' + host;
+            found.insert_or_assign(key, NasFound(host, smb ? 445 : *service.port, protocol));
+        }
+    }
+    browser.stop();
+    QList<NasFound> result;
+    for (const auto& [key, value] : found)
+        result.append(value);
+    std::stable_sort(result.begin(), result.end(),
+                     [](const NasFound& a, const NasFound& b) { return a.host() < b.host(); });
+    co_return result;
+}
+
+QCoro::Task<std::optional<NasCertificate>> NasService::untrustedCertificate(NasAccount account)
+{
+    auto socket = std::make_unique<QSslSocket>();
+    std::optional<QSslCertificate> offered;
+    QObject::connect(socket.get(), &QSslSocket::sslErrors, socket.get(), [&offered, s = socket.get()] {
+        if (!s->peerCertificate().isNull())
+            offered = s->peerCertificate();
+    });
+    detail::Wake wake;
+    wake.on(socket.get(), &QSslSocket::encrypted);
+    wake.on(socket.get(), &QSslSocket::errorOccurred);
+    wake.on(socket.get(), &QSslSocket::disconnected);
+    socket->connectToHostEncrypted(account.host().trimmed(), quint16(account.port()));
+    const bool woken = co_await wake.wait(options_.tlsProbeTimeout);
+    const bool encrypted = socket->isEncrypted();
+    const QAbstractSocket::SocketError error = socket->error();
+    const QString errorText = socket->errorString();
+    socket->abort();
+    socket.release()->deleteLater();
+    if (encrypted)
+        co_return std::nullopt;
+    if (error == QAbstractSocket::SslHandshakeFailedError) {
+        if (offered)
+            co_return NasCertificate(certificateFingerprint(*offered), subjectOf(*offered));
+        throw TlsException(errorText);
+    }
+    if (!woken)
+        throw TimeoutException();
+    throw SocketException(errorText, error);
+}
+
+QCoro::Task<void> NasService::copyNasToNas(NasAccount source, NasItem item, NasAccount target, QString targetPath,
+                                           NasOperation& operation)
+{
+    if (item.isFolder())
+        throw InvalidInputError(QStringLiteral("Select a file."));
+    if (source.protocol() != NasProtocol::webdav || item.size() != 0) {
+        std::unique_ptr<NasConnection> from = co_await connect(source);
+        std::exception_ptr failure;
+        try {
+            std::unique_ptr<NasChunks> chunks = from->read(item.path(), operation);
+            try {
+                co_await uploadChunks(target, *chunks, item.size(), targetPath, operation, from.get());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        from->close();
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return;
+    }
+    // Unknown size: through the disk, so the upload knows its length.
+    const QString file = co_await download(source, item, operation);
+    std::exception_ptr failure;
+    try {
+        co_await upload(target, file, targetPath, operation);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    QFile::remove(file);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace tandelo

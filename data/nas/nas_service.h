@@ -1,0 +1,106 @@
+#pragma once
+
+#include "data/nas/nas_connection.h"
+#include "data/nas/nas_keys.h"
+#include "data/nas/webdav.h"
+#include "net/secret_store.h"
+
+#include <QList>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace tandelo {
+
+// The secrets of one account as connect reads them from the store.
+struct NasSecrets {
+    std::optional<QString> password;
+    // SFTP only: the private key's text and its passphrase.
+    std::optional<QString> privateKey;
+    std::optional<QString> passphrase;
+};
+
+// The one way to network storage: saved accounts with their secrets in the secret store, and
+// operations that each open a fresh connection, do their work and close it on every path.
+// Instances share nothing but the secret store.
+class NasService {
+public:
+    struct Options {
+        // Longest gap between two chunks of a transfer before it fails as unreachable.
+        std::chrono::milliseconds stallTimeout{60'000};
+        std::chrono::milliseconds discoveryWindow{5'000};
+        std::chrono::milliseconds tlsProbeTimeout{30'000};
+        // Most folders one search lists.
+        int searchListings = 200;
+        // Where downloads land: "" is this user's private folder under the cache folder.
+        QString temporaryFolder;
+        WebDavConnection::Options webdav;
+    };
+
+    static inline const QString accountsKey = QStringLiteral("tandelo.p8.accounts");
+    static QString passwordKey(const QString& id) { return QStringLiteral("tandelo.p8.password.") + id; }
+    static QString privateKeyKey(const QString& id) { return QStringLiteral("nas.key.") + id; }
+    static QString passphraseKey(const QString& id) { return QStringLiteral("nas.passphrase.") + id; }
+
+    // Uses its own SecureStorageSecretStore when `secrets` is null.
+    explicit NasService(std::unique_ptr<SecretStore> secrets = nullptr);
+    NasService(std::unique_ptr<SecretStore> secrets, Options options);
+    ~NasService();
+
+    // Saved accounts, in saved order. A stored list that cannot be read fails; nothing is dropped.
+    QCoro::Task<QList<NasAccount>> accounts();
+    // Validates and stores the account with its secret; a stored secret is carried over to an
+    // edited account only when it still points at the same endpoint (else passwordNeeded).
+    QCoro::Task<NasAccount> save(NasAccount account, std::optional<QString> password,
+                                 std::optional<QString> privateKey = std::nullopt,
+                                 std::optional<QString> passphrase = std::nullopt);
+    QCoro::Task<void> remove(NasAccount account);
+    QCoro::Task<bool> hasKey(QString id);
+
+    // A fresh connection for the account; the caller closes it.
+    QCoro::Task<std::unique_ptr<NasConnection>> connect(NasAccount account);
+
+    // Downloads the item into a new private temporary file, which the caller owns and deletes.
+    QCoro::Task<QString> download(NasAccount account, NasItem item, NasOperation& operation);
+    QCoro::Task<void> upload(NasAccount account, QString file, QString targetPath, NasOperation& operation);
+    // Uploads through a part file that takes the target's name only when it arrived whole and
+    // the name is still free; an existing file is never replaced.
+    QCoro::Task<void> uploadStream(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
+                                   NasOperation& operation);
+    QCoro::Task<void> rename(NasAccount account, NasItem item, QString newPath);
+    // Breadth-first name search from `startPath`; at most Options::searchListings folders are
+    // listed, and operation.partial() tells whether some were left out.
+    QCoro::Task<QList<NasItem>> search(NasAccount account, QString startPath, QString query,
+                                       NasOperation& operation);
+    // Servers announced by multicast DNS within the discovery window, sorted by host.
+    QCoro::Task<QList<NasFound>> discover();
+    // The server's certificate when the platform does not trust it; none when it does.
+    QCoro::Task<std::optional<NasCertificate>> untrustedCertificate(NasAccount account);
+    QCoro::Task<void> copyNasToNas(NasAccount source, NasItem item, NasAccount target, QString targetPath,
+                                   NasOperation& operation);
+
+    // The private folder downloads land in (made 0700 on first use).
+    QString temporaryFolder();
+
+private:
+    QCoro::Task<void> uploadChunks(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
+                                   NasOperation& operation, NasConnection* alsoBreak);
+    QCoro::Task<void> forgetKey(QString id);
+    QCoro::Task<NasSecrets> secretsOf(const NasAccount& account);
+
+    std::unique_ptr<SecretStore> secrets_;
+    Options options_;
+};
+
+// True when `path`'s folder lists an entry named like its last segment in any letter case,
+// other than the entry at `except`.
+QCoro::Task<bool> nasNameTaken(NasConnection& connection, QString path, std::optional<QString> except = std::nullopt);
+
+// "tandelo-cloud-nas-<microseconds>-<name>" with "/", "\" and control characters of the name
+// made "_".
+QString nasTemporaryName(const QString& name, qint64 microseconds);
+
+} // namespace tandelo
