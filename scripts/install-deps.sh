@@ -26,6 +26,8 @@ packages=(
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont xvfb xauth xdotool at-spi2-core python3-pyatspi
   # a link between two test namespaces that drops every packet for a while (half-open)
   nftables
+  # WebDAV servers of the network storage tests (two dialects)
+  rclone apache2
 )
 
 missing=()

@@ -34,9 +34,9 @@ void NasServiceBrowser::browse(const QString& type)
     if (browsers_.contains(type))
         return;
     const QByteArray name = type.toUtf8();
-    AvahiServiceBrowser* browser = avahi_service_browser_new(client_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
-                                                             name.constData(), nullptr, AvahiLookupFlags(0),
-                                                             browseCallback, this);
+    AvahiServiceBrowser* browser =
+        avahi_service_browser_new(client_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, name.constData(), nullptr,
+                                  AvahiLookupFlags(0), browseCallback, this);
     if (!browser)
         throw MdnsException(QStringLiteral("Cannot browse for %1: %2")
                                 .arg(type, QString::fromUtf8(avahi_strerror(avahi_client_errno(client_)))));
@@ -72,8 +72,8 @@ void NasServiceBrowser::stop()
 }
 
 void NasServiceBrowser::browseCallback(AvahiServiceBrowser*, AvahiIfIndex interface, AvahiProtocol protocol,
-                                       AvahiBrowserEvent event, const char* name, const char* type,
-                                       const char* domain, AvahiLookupResultFlags, void* userdata)
+                                       AvahiBrowserEvent event, const char* name, const char* type, const char* domain,
+                                       AvahiLookupResultFlags, void* userdata)
 {
     auto* self = static_cast<NasServiceBrowser*>(userdata);
     if (!name || !type)
@@ -96,8 +96,7 @@ void NasServiceBrowser::browseCallback(AvahiServiceBrowser*, AvahiIfIndex interf
     entry->name = std::get<3>(key);
     self->entries_.emplace(key, entry);
     entry->resolver = avahi_service_resolver_new(self->client_, interface, protocol, name, type, domain,
-                                                 AVAHI_PROTO_UNSPEC, AvahiLookupFlags(0), resolveCallback,
-                                                 entry.get());
+                                                 AVAHI_PROTO_UNSPEC, AvahiLookupFlags(0), resolveCallback, entry.get());
 }
 
 void NasServiceBrowser::resolveCallback(AvahiServiceResolver* resolver, AvahiIfIndex, AvahiProtocol,

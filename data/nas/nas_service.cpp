@@ -1,6 +1,9 @@
 #include "data/nas/nas_service.h"
 
 #include "data/nas/nas_discovery.h"
+#include "data/nas/sftp_connection.h"
+#include "data/nas/sftp_session.h"
+#include "data/nas/smb_connection.h"
 #include "data/nas/wake.h"
 #include "data/secure_storage_secret_store.h"
 #include "net/errors.h"
@@ -12,6 +15,7 @@
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QCoro/QCoroTimer>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,6 +32,12 @@ namespace {
 
 constexpr qint64 kFileChunk = qint64(1) << 20;
 const QString kStalled = QStringLiteral("The server stopped.");
+// A server that finishes a broken write late (rclone takes about 2 s) is given about 10 s.
+constexpr int kDiscardAttempts = 12;
+std::chrono::milliseconds discardSettle(int attempt)
+{
+    return std::chrono::milliseconds(attempt < 3 ? 300 : 1000);
+}
 
 // One shot after `timeout` unless re-armed or stopped; firing breaks what the transfer waits on.
 class StallWatch {
@@ -113,8 +123,8 @@ int openPrivateFolder(const QString& path)
         throw StateError(QStringLiteral("Cannot make the temporary folder."));
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() ||
-        ((info.st_mode & 0777) != 0700 && ::fchmod(fd, 0700) != 0)) {
+    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()
+        || ((info.st_mode & 0777) != 0700 && ::fchmod(fd, 0700) != 0)) {
         if (fd >= 0)
             ::close(fd);
         throw StateError(QStringLiteral("The temporary folder is not private."));
@@ -245,14 +255,14 @@ QCoro::Task<NasAccount> NasService::save(NasAccount account, std::optional<QStri
     const bool newKey = account.protocol() == NasProtocol::sftp && privateKey && !privateKey->isEmpty();
     if (existing != list.end() && !newPassword && !newKey) {
         const NasAccount& old = *existing;
-        if (old.host().trimmed().compare(account.host().trimmed(), Qt::CaseInsensitive) != 0 ||
-            old.port() != account.port() || old.protocol() != account.protocol() ||
-            old.username() != account.username() || !sameFingerprint(old.fingerprint(), account.fingerprint()) ||
-            old.certificate() != account.certificate())
+        if (old.host().trimmed().compare(account.host().trimmed(), Qt::CaseInsensitive) != 0
+            || old.port() != account.port() || old.protocol() != account.protocol()
+            || old.username() != account.username() || !sameFingerprint(old.fingerprint(), account.fingerprint())
+            || old.certificate() != account.certificate())
             throw NasException(NasFailure::passwordNeeded);
     }
     if (newKey) {
-        readSshKeys(*privateKey, passphrase);
+        SshIdentities::read(privateKey->toUtf8(), passphrase.value_or(QString()));
         co_await secrets_->write(privateKeyKey(id), *privateKey);
         if (passphrase && !passphrase->isEmpty())
             co_await secrets_->write(passphraseKey(id), *passphrase);
@@ -313,11 +323,23 @@ QCoro::Task<std::unique_ptr<NasConnection>> NasService::connect(NasAccount accou
         throw NasException(NasFailure::passwordNeeded);
     switch (account.protocol()) {
     case NasProtocol::webdav:
-        co_return std::make_unique<WebDavConnection>(account, *secrets.password, options_.webdav);
+        co_return std::make_unique<WebDavConnection>(account, secrets.password.value_or(QString()), options_.webdav);
     case NasProtocol::smb3:
-    case NasProtocol::smb2:
-    case NasProtocol::sftp:
-        break;
+    case NasProtocol::smb2: {
+        SmbParameters parameters;
+        parameters.host = account.host().trimmed();
+        parameters.share = account.share().trimmed();
+        parameters.username = account.username();
+        parameters.password = secrets.password.value_or(QString());
+        parameters.smb3 = account.protocol() == NasProtocol::smb3;
+        co_return co_await SmbConnection::open(parameters);
+    }
+    case NasProtocol::sftp: {
+        SshIdentities identities;
+        if (secrets.privateKey)
+            identities = SshIdentities::read(secrets.privateKey->toUtf8(), secrets.passphrase.value_or(QString()));
+        co_return co_await SftpConnection::open(account, secrets.password, identities);
+    }
     }
     throw NasException(NasFailure::other);
 }
@@ -432,11 +454,10 @@ QCoro::Task<void> NasService::uploadChunks(NasAccount account, NasChunks& chunks
             if (operation.cancelled())
                 throw NasCancelled();
             const QList<NasItem> listed = co_await connection->list(parentOf(partPath));
-            const auto entry = std::find_if(listed.begin(), listed.end(), [&](const NasItem& item) {
-                return partPath.endsWith(u'/' + item.name());
-            });
-            const bool sizeUnknown = account.protocol() == NasProtocol::webdav && entry != listed.end() &&
-                                     entry->size() == 0;
+            const auto entry = std::find_if(listed.begin(), listed.end(),
+                                            [&](const NasItem& item) { return partPath.endsWith(u'/' + item.name()); });
+            const bool sizeUnknown =
+                account.protocol() == NasProtocol::webdav && entry != listed.end() && entry->size() == 0;
             if (watched.sent() != length || (entry != listed.end() && entry->size() != length && !sizeUnknown))
                 throw NasException(NasFailure::incomplete);
             if (co_await nasNameTaken(*connection, targetPath))
@@ -448,11 +469,26 @@ QCoro::Task<void> NasService::uploadChunks(NasAccount account, NasChunks& chunks
     }
     stall.stop();
     operation.clearOnCancel();
+    // Gone before the clean-up, so that the server sees the broken write end first.
     connection->close();
+    connection.reset();
     if (failure && written) {
         co_await quietly([&]() -> QCoro::Task<void> {
             std::unique_ptr<NasConnection> cleanup = co_await connect(account);
-            co_await quietly([&]() -> QCoro::Task<void> { co_await cleanup->discardPartial(partPath); });
+            // A server may still be finishing the broken write and keep what arrived of it after
+            // a first delete: delete until the listing no longer shows the part file.
+            for (int attempt = 0; attempt < kDiscardAttempts; ++attempt) {
+                co_await quietly([&]() -> QCoro::Task<void> { co_await cleanup->discardPartial(partPath); });
+                co_await QCoro::sleepFor(discardSettle(attempt));
+                bool listed = true;
+                co_await quietly([&]() -> QCoro::Task<void> {
+                    const QList<NasItem> items = co_await cleanup->list(parentOf(partPath));
+                    listed = std::any_of(items.begin(), items.end(),
+                                         [&](const NasItem& item) { return partPath.endsWith(u'/' + item.name()); });
+                });
+                if (!listed)
+                    break;
+            }
             cleanup->close();
         });
     }

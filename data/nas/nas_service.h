@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/nas/nas_connection.h"
-#include "data/nas/nas_keys.h"
 #include "data/nas/webdav.h"
 #include "net/secret_store.h"
 
@@ -73,8 +72,7 @@ public:
     QCoro::Task<void> rename(NasAccount account, NasItem item, QString newPath);
     // Breadth-first name search from `startPath`; at most Options::searchListings folders are
     // listed, and operation.partial() tells whether some were left out.
-    QCoro::Task<QList<NasItem>> search(NasAccount account, QString startPath, QString query,
-                                       NasOperation& operation);
+    QCoro::Task<QList<NasItem>> search(NasAccount account, QString startPath, QString query, NasOperation& operation);
     // Servers announced by multicast DNS within the discovery window, sorted by host.
     QCoro::Task<QList<NasFound>> discover();
     // The server's certificate when the platform does not trust it; none when it does.

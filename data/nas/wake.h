@@ -29,12 +29,14 @@ public:
     // Any emission of `signal` by `sender` wakes the waiter (or the next wait, if none waits).
     template <typename Sender, typename Signal> void on(Sender* sender, Signal signal)
     {
-        QObject::connect(sender, signal, context_, [s = state_] { s->fire(false); }, Qt::QueuedConnection);
+        QObject::connect(
+            sender, signal, context_, [s = state_] { s->fire(false); }, Qt::QueuedConnection);
     }
     // Wakes from the event loop's next turn; safe to call from anywhere on this thread.
     void post()
     {
-        QMetaObject::invokeMethod(context_, [s = state_] { s->fire(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context_, [s = state_] { s->fire(false); }, Qt::QueuedConnection);
     }
 
     struct Awaiter {

@@ -134,8 +134,8 @@ QUrl webDavUri(const QString& host, int port, const QString& root, const QString
 
 bool webDavPinAccepts(const NasAccount& account, const QSslCertificate& certificate, const QString& host, int port)
 {
-    return !account.certificate().isEmpty() && host.toLower() == account.host().trimmed().toLower() &&
-           port == account.port() && certificateFingerprint(certificate) == account.certificate();
+    return !account.certificate().isEmpty() && host.toLower() == account.host().trimmed().toLower()
+           && port == account.port() && certificateFingerprint(certificate) == account.certificate();
 }
 
 void WebDavConnection::ReplyDeleter::operator()(QNetworkReply* reply) const
@@ -157,9 +157,9 @@ WebDavConnection::WebDavConnection(NasAccount account, QString password, Options
                      [this](QNetworkReply* reply, const QList<QSslError>&) {
                          const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
                          const QUrl address = reply->url();
-                         if (account_.certificate().isEmpty() ||
-                             address.host().toLower() != account_.host().trimmed().toLower() ||
-                             address.port() != account_.port())
+                         if (account_.certificate().isEmpty()
+                             || address.host().toLower() != account_.host().trimmed().toLower()
+                             || address.port() != account_.port())
                              return;
                          if (webDavPinAccepts(account_, peer, address.host(), address.port()))
                              reply->ignoreSslErrors();
@@ -288,8 +288,8 @@ QCoro::Task<QByteArray> WebDavConnection::simple(const QByteArray& method, const
     for (;;) {
         const bool finished = reply->isFinished();
         if (maxBody > 0 && reply->bytesAvailable() > 0) {
-            if (body.size() + reply->bytesAvailable() > maxBody &&
-                isSuccess(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
+            if (body.size() + reply->bytesAvailable() > maxBody
+                && isSuccess(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
                 throw FormatException(kTooLarge);
             body += reply->readAll();
         } else if (reply->bytesAvailable() > 0) {
@@ -412,9 +412,9 @@ QCoro::Task<void> WebDavConnection::mkdir(QString path)
 QCoro::Task<void> WebDavConnection::move(const QUrl& from, const QUrl& to)
 {
     const QByteArray method = kMove;
-    ReplyPtr reply = start(method, from, nullptr,
-                           {{kDestination, to.toString(QUrl::FullyEncoded).toUtf8()}, {kOverwrite, kNo}},
-                           std::nullopt, false);
+    ReplyPtr reply =
+        start(method, from, nullptr, {{kDestination, to.toString(QUrl::FullyEncoded).toUtf8()}, {kOverwrite, kNo}},
+              std::nullopt, false);
     detail::Wake wake;
     wake.on(reply.get(), &QNetworkReply::finished);
     wake.on(reply.get(), &QNetworkReply::readyRead);
