@@ -115,23 +115,6 @@ WebDavHttpError::WebDavHttpError(const QString& method, int status, QUrl address
 {
 }
 
-QUrl webDavUri(const QString& host, int port, const QString& root, const QString& path)
-{
-    QString encoded;
-    for (const QString& part : {root, path}) {
-        for (const QString& segment : part.split(u'/', Qt::SkipEmptyParts))
-            encoded += u'/' + QString::fromLatin1(QUrl::toPercentEncoding(segment));
-    }
-    if (encoded.isEmpty())
-        encoded = QStringLiteral("/");
-    QUrl url;
-    url.setScheme(QStringLiteral("https"));
-    url.setHost(host.trimmed());
-    url.setPort(port);
-    url.setPath(encoded, QUrl::StrictMode);
-    return url;
-}
-
 bool webDavPinAccepts(const NasAccount& account, const QSslCertificate& certificate, const QString& host, int port)
 {
     return !account.certificate().isEmpty() && host.toLower() == account.host().trimmed().toLower()

@@ -45,6 +45,23 @@ int fieldOf(QStringView localName)
 
 } // namespace
 
+QUrl webDavUri(const QString& host, int port, const QString& root, const QString& path)
+{
+    QString encoded;
+    for (const QString& part : {root, path}) {
+        for (const QString& segment : part.split(u'/', Qt::SkipEmptyParts))
+            encoded += u'/' + QString::fromLatin1(QUrl::toPercentEncoding(segment));
+    }
+    if (encoded.isEmpty())
+        encoded = QStringLiteral("/");
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(host.trimmed());
+    url.setPort(port);
+    url.setPath(encoded, QUrl::StrictMode);
+    return url;
+}
+
 QList<NasItem> parseWebDavList(const QString& xml, const QUrl& requestAddress, const QString& listedPath)
 {
     const QString base = decodedSegments(requestAddress).join(u'/');
