@@ -82,6 +82,7 @@ TEST_P(ConnectInBrowser, SignsInStoresTheAccountAndItsTokens)
     ASSERT_EQ(pkce.size(), 1u);
     EXPECT_EQ(pkce[0].at("provider"), cloudProviderName(provider).toStdString());
     EXPECT_TRUE(pkce[0].at("verifier_ok").get<bool>());
+    EXPECT_EQ(pkce[0].at("verifier_length"), 64);
 
     // The address opened is the provider's authorize endpoint with a fresh S256 challenge.
     ASSERT_EQ(h.opened.size(), 1);
@@ -250,6 +251,34 @@ TEST(CloudSignIn, ReconnectingMovesTheAccountToTheEnd)
     const CloudAccount google = h.connect(CloudProvider::google);
     h.connect(CloudProvider::dropbox);
     EXPECT_EQ(runTask(h.service->accounts()), (QList<CloudAccount>{google, dropbox}));
+}
+
+TEST(CloudSignIn, TheLabelFallsBackPerProvider)
+{
+    struct Case {
+        CloudProvider provider;
+        json drop;
+        QString label;
+    } cases[] = {{CloudProvider::dropbox, {"email"}, QStringLiteral("Dropbox")},
+                 {CloudProvider::google, {"email"}, QStringLiteral("Google Drive")},
+                 {CloudProvider::onedrive, {"userPrincipalName"}, QStringLiteral("Ada")},
+                 {CloudProvider::onedrive, {"userPrincipalName", "displayName"}, QStringLiteral("OneDrive")}};
+    for (const Case& c : cases) {
+        CloudHarness h;
+        h.standin.faults({{"profile_drop", c.drop}});
+        EXPECT_EQ(h.connect(c.provider).label(), c.label) << c.drop.dump();
+    }
+}
+
+TEST(CloudTokens, ATokenWithoutLifetimeLastsAnHour)
+{
+    CloudHarness h;
+    h.standin.faults({{"omit_expires_in", true}});
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const CloudAccount account = h.connect(CloudProvider::dropbox);
+    const qint64 expiresAt = h.record(account).at("expires_at");
+    EXPECT_GE(expiresAt, before + 3'600'000);
+    EXPECT_LE(expiresAt, QDateTime::currentMSecsSinceEpoch() + 3'600'000);
 }
 
 TEST(CloudTokens, RefreshesWhenLessThanAMinuteIsLeftAndNotBefore)

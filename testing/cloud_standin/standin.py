@@ -200,7 +200,8 @@ def token(provider, handler, form):
                 b64url(hashlib.sha256(verifier.encode()).digest()) != code["challenge"]:
             token_error(provider, "invalid_grant", "The code verifier does not match the challenge.")
         with LOCK:
-            STATE.pkce.append({"provider": provider, "verifier_ok": True, "method": "S256"})
+            STATE.pkce.append({"provider": provider, "verifier_ok": True, "method": "S256",
+                               "verifier_length": len(verifier)})
         scope = STATE.faults.get("google_scope", GOOGLE_SCOPES) if provider == "google" else code["scope"]
         body = issue_access(provider, scope)
         refresh = f"{provider}-rt-" + secrets.token_urlsafe(18)
@@ -227,6 +228,13 @@ def token(provider, handler, form):
             body["refresh_token"] = refresh
         raise json_reply(200, body)
     token_error(provider, "unsupported_grant_type", "Unsupported grant type.")
+
+
+def profile_reply(body):
+    """A profile answer, without the keys that the "profile_drop" fault names."""
+    with LOCK:
+        drop = STATE.faults.get("profile_drop", [])
+    raise json_reply(200, {k: v for k, v in body.items() if k not in drop})
 
 
 def bearer(provider, handler):
@@ -353,10 +361,10 @@ def dropbox_api(handler, path, body):
     if path == "/2/users/get_current_account":
         dropbox_args(handler, body, "users/get_current_account", no_args=True)
         a = ACCOUNTS["dropbox"]
-        raise json_reply(200, {"account_id": a["account_id"], "name": {"given_name": "Ada", "surname": "L",
+        profile_reply({"account_id": a["account_id"], "name": {"given_name": "Ada", "surname": "L",
                                                                          "display_name": "Ada L"},
                                "email": a["email"], "email_verified": True, "disabled": False,
-                               "account_type": {".tag": "basic"}})
+                       "account_type": {".tag": "basic"}})
     if path == "/2/users/get_space_usage":
         dropbox_args(handler, body, "users/get_space_usage", no_args=True)
         with LOCK:
@@ -607,8 +615,8 @@ def google_api(handler, path, query, body):
     method = handler.command
     if path == "/oauth2/v3/userinfo" and method == "GET":
         a = ACCOUNTS["google"]
-        raise json_reply(200, {"sub": a["sub"], "email": a["email"], "email_verified": True,
-                               "picture": "https://example.org/a.png"})
+        profile_reply({"sub": a["sub"], "email": a["email"], "email_verified": True,
+                       "picture": "https://example.org/a.png"})
     if path == "/drive/v3/about" and method == "GET":
         if fields is None:
             google_error(400, "required", "The 'fields' parameter is required for this method.")
@@ -719,8 +727,8 @@ def graph_api(handler, raw_path, query, body):
     method = handler.command
     if path == "/v1.0/me" and method == "GET":
         a = ACCOUNTS["onedrive"]
-        raise json_reply(200, {"id": a["id"], "displayName": a["displayName"],
-                               "userPrincipalName": a["userPrincipalName"], "mail": None})
+        profile_reply({"id": a["id"], "displayName": a["displayName"],
+                       "userPrincipalName": a["userPrincipalName"], "mail": None})
     if path.startswith("/v1.0/me/drive") and STATE.faults.get("onedrive_no_drive"):
         graph_error(400, "BadRequest", "Tenant does not have a SPO license.")
     if path == "/v1.0/me/drive" and method == "GET":
