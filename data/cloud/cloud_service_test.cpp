@@ -281,6 +281,19 @@ TEST(CloudTokens, ATokenWithoutLifetimeLastsAnHour)
     EXPECT_LE(expiresAt, QDateTime::currentMSecsSinceEpoch() + 3'600'000);
 }
 
+// A provider that hands out tokens for less than the minute we keep in hand: each use refreshes.
+TEST(CloudTokens, AShortLivedTokenIsRefreshedBeforeEachUse)
+{
+    CloudHarness h;
+    h.standin.faults({{"token_lifetime", 30}});
+    const CloudAccount account = h.connect(CloudProvider::google);
+    runTask(h.service->list(account, std::nullopt));
+    runTask(h.service->quota(account));
+    EXPECT_EQ(h.tokenRequests(CloudProvider::google, "refresh_token"), 2);
+    for (const auto& r : h.standin.requests(CloudHost::googleToken, "/token"))
+        EXPECT_NE(r.at("body").get<std::string>().find("client_secret="), std::string::npos);
+}
+
 TEST(CloudTokens, RefreshesWhenLessThanAMinuteIsLeftAndNotBefore)
 {
     for (const CloudProvider provider : providers)
