@@ -26,6 +26,11 @@ TEST_P(CutTest, NextRetryCompletesWithOnlyTheRemainderAndIsNeverHeld)
 {
     EngineSide a(QStringLiteral("Alpha"));
     EngineSide b(QStringLiteral("Bravo"));
+    // The receiver would notice a dead connection by itself only after two minutes, long after
+    // this test has given up: the sender's retry must not wait for that.
+    TransferEngineTimings slow = b.engine->timings();
+    slow.chunk = 120s;
+    b.engine->setTimings(slow);
     a.start();
     b.start();
     b.acceptAll();
@@ -39,6 +44,13 @@ TEST_P(CutTest, NextRetryCompletesWithOnlyTheRemainderAndIsNeverHeld)
     QObject::connect(a.engine.get(), &TransferEngine::sessions, a.engine.get(), [&](const QList<TransferSession>&) {
         held = held || (!id.isEmpty() && a.engine->isHeld(id));
     });
+    // What the receiver had staged when the cut connection ended (its pause may be brief).
+    qint64 staged = -1;
+    QObject::connect(b.engine.get(), &TransferEngine::sessions, b.engine.get(), [&](const QList<TransferSession>& t) {
+        for (const TransferSession& s : t)
+            if (s.id() == id && s.state() == TransferState::paused)
+                staged = s.bytesTransferred();
+    });
     id = runTask(a.engine->sendItems(b.asPeer(relay.port()), {TransferSource(path, QStringLiteral("big.bin"))})).id();
     ASSERT_TRUE(waitUntil([&] { return held || a.stateOf(id) == TransferState::completed; }, 60s));
     ASSERT_FALSE(held) << a.session(id)->error().value_or(QString()).toStdString();
@@ -46,13 +58,16 @@ TEST_P(CutTest, NextRetryCompletesWithOnlyTheRemainderAndIsNeverHeld)
     EXPECT_EQ(digestOf(b.save() + QStringLiteral("/big.bin")), digest);
     EXPECT_EQ(filesBelow(b.save()), QStringList{QStringLiteral("big.bin")});
 
-    // Everything forwarded before the cut reached the receiver and stayed staged: what crossed
-    // afterwards is the rest of the file and the handshakes and offers of the retries.
+    // What the receiver had read stayed staged, and what crossed afterwards is the rest of the
+    // file and the handshakes and offers of the retries. (Bytes still in flight or in a socket's
+    // buffer when the connection ended are lost with it and cross again.)
+    ASSERT_GT(staged, 0);
     ASSERT_GE(relay.forwarded.size(), 2);
     qint64 later = 0;
     for (qsizetype i = 1; i < relay.forwarded.size(); ++i)
         later += relay.forwarded[i];
-    EXPECT_LT(later, size - size / 2 + 512 * 1024);
+    EXPECT_LT(later, size - staged + 512 * 1024);
+    EXPECT_GT(later, size - staged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resume, CutTest,
