@@ -258,7 +258,7 @@ QString AppTheme::styleSheet(double textScale) const
                  .arg(css(s.surfaceContainerHighest), css(accent_));
     sheet += QStringLiteral("QToolTip { background: %1; color: %2; border: none; border-radius: 6px; padding: 4px 8px; }\n")
                  .arg(css(s.inverseSurface), css(s.onInverseSurface));
-    sheet += QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#tdScrollBody { background: transparent; }\n"
+    sheet += QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport, QWidget#tdScrollBody { background: transparent; }\n"
                             "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }\n"
                             "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 32px; }\n"
                             "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }\n"

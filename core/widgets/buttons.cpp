@@ -9,7 +9,9 @@ namespace {
 QPushButton* make(ScreenContext& context, const QString& text, const QString& icon, const char* variant,
                   ColorPick color, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
+    // "&" would mark a shortcut letter; labels show it as it is ("Sync & Backup").
+    auto* b = new QPushButton(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
+    b->setAccessibleName(text);
     b->setProperty("tdVariant", QString::fromLatin1(variant));
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);

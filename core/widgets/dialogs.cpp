@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace tandelo {
@@ -168,6 +170,7 @@ public:
             scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             scroll_->viewport()->setAutoFillBackground(false);
             list->setAutoFillBackground(false);
+            list->setObjectName(QStringLiteral("tdScrollBody"));
             scroll_->setWidget(list);
             col->addWidget(scroll_, 1);
         } else {
@@ -336,6 +339,7 @@ FormDialog::FormDialog(ScreenContext& context, const QString& icon, const QStrin
         head->layout()->setContentsMargins(12, 16, 20, 8);
     col->addWidget(head);
     bodyWidget_ = new QWidget;
+    bodyWidget_->setObjectName(QStringLiteral("tdScrollBody"));
     bodyWidget_->setAutoFillBackground(false);
     auto* parts = new QVBoxLayout(bodyWidget_);
     parts->setContentsMargins(20, 10, 20, 4);
@@ -376,19 +380,13 @@ QSize FormDialog::sizeHint() const
 
 int FormDialog::heightForWidth(int w) const
 {
-    const int head = 16 + 8 + 48;
-    const int body = bodyWidget_->layout()->heightForWidth(w);
-    int actions = 12 + 16;
-    int rowWidth = 40;
-    int tallest = 0;
-    int stacked = 0;
-    for (QWidget* a : actions_) {
-        rowWidth += a->sizeHint().width() + 8;
-        tallest = std::max(tallest, a->sizeHint().height());
-        stacked += a->sizeHint().height() + 8;
-    }
-    actions += rowWidth > w ? stacked : tallest;
-    return head + body + actions;
+    // As tall as the head, the whole body and the action bar laid out at this width.
+    const_cast<FormDialog*>(this)->arrangeActions(w);
+    QWidget* head = layout()->itemAt(0)->widget();
+    const int headHeight = head->hasHeightForWidth() ? head->heightForWidth(w) : head->sizeHint().height();
+    const int actions = actionsWidget_->hasHeightForWidth() ? actionsWidget_->heightForWidth(w)
+                                                             : actionsWidget_->sizeHint().height();
+    return headHeight + bodyWidget_->heightForWidth(w) + actions + 2;
 }
 
 bool FormDialog::actionsStacked() const
@@ -445,6 +443,48 @@ void FormNote::paintEvent(QPaintEvent*)
 
 // Select field
 
+namespace {
+
+// The field's drop-down, with the theme's arrow drawn at its end.
+class ArrowCombo final : public QComboBox {
+public:
+    explicit ArrowCombo(ScreenContext& context) : context_(context) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // The frame from the style; the text and the arrow placed by the reading direction.
+        QStylePainter sp(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        const QString text = opt.currentText;
+        opt.currentText.clear();
+        opt.currentIcon = QIcon();
+        sp.drawComplexControl(QStyle::CC_ComboBox, opt);
+        sp.end();
+        QPainter p(this);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        QColor textColor = context_.theme().colors().onSurface;
+        if (!isEnabled())
+            textColor = withOpacity(textColor, 0.38);
+        p.setPen(textColor);
+        p.setFont(font());
+        const QRect area = rect().adjusted(rtl ? 40 : 15, 0, rtl ? -15 : -40, 0);
+        p.drawText(area, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                   fontMetrics().elidedText(text, Qt::ElideRight, area.width()));
+        const QRectF arrow(rtl ? 8 : width() - 32, (height() - 24) / 2.0, 24, 24);
+        QColor c = context_.theme().colors().onSurfaceVariant;
+        if (!isEnabled())
+            c = withOpacity(c, 0.38);
+        MaterialIcons::paint(p, arrow, u"arrow_drop_down", c);
+    }
+
+private:
+    ScreenContext& context_;
+};
+
+} // namespace
+
 SelectFieldBase::SelectFieldBase(ScreenContext& context, const QString& label, const QVariant& current, Options options,
                                  std::function<void(const QVariant&)> onChanged, const QString& icon, QWidget* parent)
     : QWidget(parent), context_(context), label_(label), current_(current), options_(std::move(options)),
@@ -468,7 +508,7 @@ SelectFieldBase::SelectFieldBase(ScreenContext& context, const QString& label, c
         connect(&context, &ScreenContext::themeChanged, lead, paintIcon);
         row->addWidget(lead);
     }
-    combo_ = new QComboBox;
+    combo_ = new ArrowCombo(context);
     combo_->setEditable(false);
     combo_->setAccessibleName(label);
     combo_->setCursor(Qt::PointingHandCursor);

@@ -8,6 +8,7 @@
 #include "core/widgets/text_label.h"
 
 #include <QEnterEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -376,6 +377,12 @@ GlowSurface::GlowSurface(ScreenContext& context, QList<QColor> gradient, Shape s
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setAccessibleRole(this, QAccessible::Button);
+    // The glow: the gradient's middle colour at 42 %, 10 down, blurred over 28.
+    auto* glow = new QGraphicsDropShadowEffect(this);
+    glow->setOffset(0, 10);
+    glow->setBlurRadius(28);
+    glow->setColor(withOpacity(gradient_.isEmpty() ? brand::seed : gradient_[gradient_.size() / 2], 0.42));
+    setGraphicsEffect(glow);
     connect(&context_, &ScreenContext::metricsChanged, this, [this] {
         updateGeometry();
         update();
@@ -438,18 +445,6 @@ void GlowSurface::paintEvent(QPaintEvent*)
         path.addEllipse(r);
     else
         path.addRoundedRect(r, 22, 22);
-    // The glow: the gradient's middle colour at 42 %, 10 down, spread over 28.
-    const QColor mid = gradient_.isEmpty() ? brand::seed : gradient_[gradient_.size() / 2];
-    for (int i = 7; i >= 1; --i) {
-        const double grow = i * 2.0;
-        QPainterPath shadow;
-        const QRectF sr = r.translated(0, 10).adjusted(-grow / 2, -grow / 2, grow / 2, grow / 2);
-        if (shape_ == Shape::circle)
-            shadow.addEllipse(sr);
-        else
-            shadow.addRoundedRect(sr, 22 + grow / 2, 22 + grow / 2);
-        p.fillPath(shadow, withOpacity(mid, 0.42 * 0.22 * (8 - i) / 7.0));
-    }
     QLinearGradient g(r.topLeft(), r.bottomRight());
     for (qsizetype i = 0; i < gradient_.size(); ++i)
         g.setColorAt(gradient_.size() == 1 ? 0 : double(i) / (gradient_.size() - 1), gradient_[i]);

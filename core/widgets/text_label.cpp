@@ -55,6 +55,12 @@ void TextLabel::setLeftToRightText()
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void TextLabel::setNaturalDirection(bool natural)
+{
+    natural_ = natural;
+    update();
+}
+
 void TextLabel::setHeading(bool heading)
 {
     heading_ = heading;
@@ -79,7 +85,7 @@ void TextLabel::changeEvent(QEvent* e)
 }
 
 WrappedText layoutWrappedText(const QString& t, const QFont& font, int width, int maxLines, Qt::Alignment alignment,
-                              Qt::LayoutDirection direction, QPainter* painter)
+                              Qt::LayoutDirection direction, QPainter* painter, Qt::LayoutDirection textDirection)
 {
     WrappedText laid;
     const QFontMetricsF fm(font);
@@ -89,7 +95,7 @@ WrappedText layoutWrappedText(const QString& t, const QFont& font, int width, in
     QTextLayout layout(t, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(direction);
+    option.setTextDirection(textDirection == Qt::LayoutDirectionAuto ? direction : textDirection);
     const Qt::Alignment horizontal = QStyle::visualAlignment(direction, alignment) & Qt::AlignHorizontal_Mask;
     option.setAlignment(horizontal ? horizontal : Qt::AlignLeft);
     layout.setTextOption(option);
@@ -135,7 +141,9 @@ WrappedText layoutWrappedText(const QString& t, const QFont& font, int width, in
 
 WrappedText TextLabel::lay(int width, QPainter* painter) const
 {
-    return layoutWrappedText(text(), font(), width, maxLines_, alignment(), layoutDirection(), painter);
+    const QString t = text();
+    const Qt::LayoutDirection own = natural_ ? (t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : layoutDirection();
+    return layoutWrappedText(t, font(), width, maxLines_, alignment(), layoutDirection(), painter, own);
 }
 
 bool TextLabel::isElided() const

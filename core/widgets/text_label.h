@@ -29,7 +29,8 @@ struct WrappedText {
     bool elided = false;
 };
 WrappedText layoutWrappedText(const QString& text, const QFont& font, int width, int maxLines, Qt::Alignment alignment,
-                              Qt::LayoutDirection direction, QPainter* painter = nullptr);
+                              Qt::LayoutDirection direction, QPainter* painter = nullptr,
+                              Qt::LayoutDirection textDirection = Qt::LayoutDirectionAuto);
 
 // Plain text in one of the theme's text roles, following the theme and the text scale, cut
 // with an ellipsis after `maxLines` lines (0: no limit). Never reads its text as markup.
@@ -46,6 +47,9 @@ public:
     void setLetterSpacing(double spacing);
     // Addresses, fingerprints, paths: always laid out left to right.
     void setLeftToRightText();
+    // Text whose language is not the screen's (file names, failure texts): its own first
+    // strong letter sets its direction; it stays aligned with the layout.
+    void setNaturalDirection(bool natural);
     // Marks the label as a heading for assistive technology.
     void setHeading(bool heading);
     bool isHeading() const { return heading_; }
@@ -73,6 +77,7 @@ private:
     double scaleCap_ = 1e9;
     double letterSpacing_ = -1000;
     bool heading_ = false;
+    bool natural_ = false;
 };
 
 } // namespace tandelo

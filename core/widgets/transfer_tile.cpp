@@ -184,7 +184,7 @@ void PauseButton::sync()
         button_->setAccessibleName(label);
         setThemedIcon(context_, button_, icon, colors::onSurfaceVariant);
     } else {
-        button_->setText(label);
+        button_->setText(QString(label).replace(QLatin1Char('&'), QLatin1String("&&")));
         button_->setAccessibleName(label);
         setThemedIcon(context_, button_, icon, [](const AppTheme& t) { return t.colors().onSecondaryContainer; });
     }
@@ -208,7 +208,8 @@ TransferTileView describeTransfer(const TransferSession& session, const Transfer
         v.folderBadge = true;
         v.title = m.directories().isEmpty() ? QString() : m.directories().first();
     }
-    QStringList sub{session.peer().alias(), QString::number(m.files().size())};
+    // The alias is the peer's own text in any script: isolated, so it cannot reorder the rest.
+    QStringList sub{QChar(0x2068) + session.peer().alias() + QChar(0x2069), QString::number(m.files().size())};
     if (session.at().isValid())
         sub.append(formatShortDate(session.at(), language));
     v.subtitle = sub.join(QStringLiteral(" · "));
@@ -306,6 +307,7 @@ TransferTile::TransferTile(ScreenContext& context, const TransferSession& sessio
     texts->setSpacing(2);
     title_ = new TextLabel(context, QString(), TextRole::titleMedium, 700);
     title_->setMaxLines(1);
+    title_->setNaturalDirection(true);
     subtitle_ = new TextLabel(context, QString(), TextRole::bodySmall, -1, colors::onSurfaceVariant);
     subtitle_->setMaxLines(1);
     texts->addWidget(title_);
@@ -367,6 +369,7 @@ TransferTile::TransferTile(ScreenContext& context, const TransferSession& sessio
     });
     error_ = new TextLabel(context, QString(), TextRole::bodySmall, -1, colors::error);
     error_->setMaxLines(3);
+    error_->setNaturalDirection(true);
     error_->setContentsMargins(0, 8, 0, 0);
     col->addWidget(error_);
 
@@ -416,9 +419,11 @@ void TransferTile::sync()
     progressBox_->setVisible(v.progressShown);
     if (v.progressShown) {
         bar_->setValue(int(std::lround(v.progress * 1000)));
-        figures_->setText(v.figures);
+        // Figures and units read left to right inside any layout.
+        const auto ltr = [](const QString& t) { return QChar(0x2066) + t + QChar(0x2069); };
+        figures_->setText(ltr(v.figures));
         rate_->setVisible(bool(v.rate));
-        rate_->setText(v.rate.value_or(QString()));
+        rate_->setText(ltr(v.rate.value_or(QString())));
         clock_->setVisible(bool(v.remaining));
         remaining_->setVisible(bool(v.remaining));
         remaining_->setText(v.remaining.value_or(QString()));

@@ -76,7 +76,7 @@ TEST(TransferTileTest, TitlesProgressAndMessages)
                                          true, *en, QStringLiteral("en"));
     EXPECT_TRUE(folder.folderBadge);
     EXPECT_EQ(folder.title, QStringLiteral("Holiday"));
-    EXPECT_EQ(folder.subtitle, QStringLiteral("Alice's laptop · 0 · Dec 31, 2026"));
+    EXPECT_EQ(folder.subtitle, QChar(0x2068) + QStringLiteral("Alice's laptop") + QChar(0x2069) + QStringLiteral(" · 0 · Dec 31, 2026"));
 
     struct Rate {
         double rate;

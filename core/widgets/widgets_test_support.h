@@ -38,7 +38,7 @@ public:
 };
 
 // An engine that records what the screens ask of it; "working" unless built inert.
-class RecordingEngine final : public TransferEngine, public PausableTransfers, public FileTransferEngine {
+class RecordingEngine : public TransferEngine, public PausableTransfers, public FileTransferEngine {
 public:
     QStringList calls;
     QSet<QString> held;
