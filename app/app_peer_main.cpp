@@ -80,6 +80,7 @@ public:
         if (const auto& self = controller_->self()) {
             ready["alias"] = s(self->device().alias());
             ready["fingerprint"] = s(self->device().fingerprint());
+            ready["publicKey"] = self->publicKey().toBase64().toStdString();
         }
         ready["port"] = controller_->controlPort().value_or(0);
         ready["identityError"] = s(controller_->identityError().value_or(QString()));

@@ -73,6 +73,9 @@ public:
         QCoreApplication::exit(0);
     }
 
+    // Lets go of the controller and its services.
+    void release() { controller_.reset(); }
+
 private:
     QCoro::Task<void> restart()
     {
@@ -167,5 +170,11 @@ int main(int argc, char** argv)
         runner.stop();
     });
     QTimer::singleShot(0, [&runner] { runner.start(); });
-    return app.exec();
+    const int code = app.exec();
+    // What the stop handed to later turns of the loop (the services' release) runs now, while
+    // the application object still exists: destroyed with it, it could wait on its locks.
+    runner.release();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }

@@ -6,6 +6,8 @@
 
 #include <sys/time.h>
 
+#include <utility>
+
 // Avahi declares these as opaque structs for the poll implementation to define.
 struct AvahiWatch {
     int fd;
@@ -26,6 +28,12 @@ struct AvahiTimeout {
 namespace tandelo {
 namespace {
 
+// The watch and the timeout whose callback runs now. Freed from inside its own callback, its
+// notifier or timer is deleted later; freed at any other time, at once, so that freeing posts
+// nothing to an event loop that may already be gone.
+thread_local AvahiWatch* firingWatch = nullptr;
+thread_local AvahiTimeout* firingTimeout = nullptr;
+
 void fire(AvahiWatch* w, AvahiWatchEvent event)
 {
     w->last = event;
@@ -33,7 +41,9 @@ void fire(AvahiWatch* w, AvahiWatchEvent event)
     const auto callback = w->callback;
     void* userdata = w->userdata;
     const int fd = w->fd;
+    AvahiWatch* const outer = std::exchange(firingWatch, w);
     callback(w, fd, event, userdata);
+    firingWatch = outer;
 }
 
 void watchUpdate(AvahiWatch* w, AvahiWatchEvent event)
@@ -61,11 +71,16 @@ AvahiWatchEvent watchGetEvents(AvahiWatch* w)
 
 void watchFree(AvahiWatch* w)
 {
-    // Possibly called from inside the notifier's own signal: delete the notifiers later.
     w->read->setEnabled(false);
     w->write->setEnabled(false);
-    w->read->deleteLater();
-    w->write->deleteLater();
+    if (firingWatch == w) {
+        firingWatch = nullptr;
+        w->read->deleteLater();
+        w->write->deleteLater();
+    } else {
+        delete w->read;
+        delete w->write;
+    }
     delete w;
 }
 
@@ -88,7 +103,9 @@ AvahiTimeout* timeoutNew(const AvahiPoll*, const struct timeval* tv, AvahiTimeou
     QObject::connect(t->timer, &QTimer::timeout, t->timer, [t] {
         const auto cb = t->callback;
         void* data = t->userdata;
+        AvahiTimeout* const outer = std::exchange(firingTimeout, t);
         cb(t, data);
+        firingTimeout = outer;
     });
     timeoutUpdate(t, tv);
     return t;
@@ -97,7 +114,12 @@ AvahiTimeout* timeoutNew(const AvahiPoll*, const struct timeval* tv, AvahiTimeou
 void timeoutFree(AvahiTimeout* t)
 {
     t->timer->stop();
-    t->timer->deleteLater();
+    if (firingTimeout == t) {
+        firingTimeout = nullptr;
+        t->timer->deleteLater();
+    } else {
+        delete t->timer;
+    }
     delete t;
 }
 

@@ -148,6 +148,13 @@ void AvahiServiceBackend::dropClient()
         avahi_client_free(std::exchange(client_, nullptr)); // frees its groups, browsers, resolvers
 }
 
+void AvahiServiceBackend::close()
+{
+    stopBrowsing();
+    unannounce();
+    dropClient();
+}
+
 void AvahiServiceBackend::clientCallback(AvahiClient* client, AvahiClientState state, void* userdata)
 {
     auto* self = static_cast<AvahiServiceBackend*>(userdata);
@@ -386,8 +393,9 @@ QCoro::Task<void> MdnsDiscoveryService::startBackend()
 
 QCoro::Task<void> MdnsDiscoveryService::stopBackend()
 {
-    backend_.stopBrowsing();
-    backend_.unannounce();
+    // Nothing of the daemon is kept between runs, so a stop at the end of the program leaves
+    // nothing to free after the event loop.
+    backend_.close();
     co_return;
 }
 

@@ -62,6 +62,9 @@ public:
     void browse();
     void stopBrowsing();
     bool isBrowsing() const { return browser_ != nullptr; }
+    // Withdraws the announcement, stops browsing and lets go of the daemon. Call it while the
+    // event loop still runs: freeing the client releases watches through it.
+    void close();
     bool isAnnounced() const { return group_ != nullptr; }
 
 Q_SIGNALS:
