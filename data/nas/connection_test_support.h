@@ -5,6 +5,7 @@
 
 #include "data/nas/nas_connection.h"
 #include "data/nas/nas_failure.h"
+#include "data/nas/nas_worker.h"
 #include "testing/async.h"
 #include "testing/stall_proxy.h"
 
@@ -29,6 +30,14 @@
 #endif
 
 namespace tandelo {
+
+// Lets the connections closed by a test finish ending their sessions (a call stuck on a
+// stalled server ends once the server is gone), so that nothing of them outlives the test.
+inline void waitForConnectionsToEnd()
+{
+    EXPECT_TRUE(testing::waitUntil([] { return NasWorker::alive() == 0; }, std::chrono::seconds(40)))
+        << NasWorker::alive() << " connection workers still running";
+}
 
 // The failure kind that `call` ends with; `other` also for a call that does not fail, marked
 // as a test failure.

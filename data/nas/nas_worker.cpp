@@ -5,6 +5,13 @@
 
 namespace tandelo {
 
+std::atomic<int> NasWorker::alive_ {0};
+
+int NasWorker::alive()
+{
+    return alive_;
+}
+
 NasWorker::NasWorker() : state_(std::make_shared<State>())
 {
     thread_ = std::thread(&NasWorker::loop, state_);

@@ -99,6 +99,9 @@ public:
     void abandon(std::exception_ptr error);
 
     bool ended() const;
+    // Workers of this process whose thread or whose end has not finished yet (tests wait for
+    // them to go before the process ends).
+    static int alive();
 
 private:
     struct Job {
@@ -106,6 +109,8 @@ private:
         std::function<void(std::exception_ptr)> fail;
     };
     struct State {
+        State() { ++alive_; }
+        ~State() { --alive_; }
         std::mutex mutex;
         std::condition_variable wake;
         std::deque<Job> queue;
@@ -120,6 +125,7 @@ private:
 
     std::shared_ptr<State> state_;
     std::thread thread_;
+    static std::atomic<int> alive_;
 };
 
 // Writes every chunk with `writePiece` on the worker, taking the next chunk while the worker

@@ -62,8 +62,9 @@ void SftpConnection::close()
     endCore(core_);
 }
 
-QCoro::Task<std::unique_ptr<SftpConnection>> SftpConnection::open(NasAccount account, std::optional<QString> password,
-                                                                  SshIdentities identities,
+QCoro::Task<std::unique_ptr<SftpConnection>> SftpConnection::open(const NasAccount& account,
+                                                                  const std::optional<QString>& password,
+                                                                  const SshIdentities& identities,
                                                                   std::chrono::milliseconds limit)
 {
     SftpParameters parameters;
@@ -73,10 +74,10 @@ QCoro::Task<std::unique_ptr<SftpConnection>> SftpConnection::open(NasAccount acc
     parameters.fingerprint = account.fingerprint();
     // A stored key is the account's one credential: its password, if any, is never offered.
     if (identities.empty())
-        parameters.password = std::move(password);
-    parameters.identities = std::move(identities);
+        parameters.password = password;
+    parameters.identities = identities;
     auto core = std::make_shared<Core>(std::move(parameters));
-    std::unique_ptr<SftpConnection> connection(new SftpConnection(core, std::move(account)));
+    std::unique_ptr<SftpConnection> connection(new SftpConnection(core, account));
 
     // The login and the channel get `limit` in all; then the socket is shut and the wait fails.
     auto timedOut = std::make_shared<bool>(false);

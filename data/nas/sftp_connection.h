@@ -18,8 +18,11 @@ public:
     // Connects, checks the host key against the account's fingerprint before any credential
     // is sent, logs in with the identities or the password and opens the SFTP channel, all
     // within `limit`. Throws NasException(hostKey) for another host key, SftpError otherwise.
-    static QCoro::Task<std::unique_ptr<SftpConnection>> open(NasAccount account, std::optional<QString> password,
-                                                             SshIdentities identities,
+    // The arguments are copied before the first wait (g++ 12 mishandles by-value arguments of
+    // coroutines).
+    static QCoro::Task<std::unique_ptr<SftpConnection>> open(const NasAccount& account,
+                                                             const std::optional<QString>& password,
+                                                             const SshIdentities& identities,
                                                              std::chrono::milliseconds limit = std::chrono::seconds(30));
     ~SftpConnection() override;
 

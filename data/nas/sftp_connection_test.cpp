@@ -35,6 +35,7 @@ protected:
     {
         NAS_REQUIRE_SERVER(startError_.isEmpty(), "sshd as root: " << startError_.toStdString());
     }
+    void TearDown() override { waitForConnectionsToEnd(); }
 
     static NasAccount account(QString fingerprint = server_->fingerprint(), int port = server_->port())
     {

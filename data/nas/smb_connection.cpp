@@ -46,9 +46,9 @@ SmbConnection::~SmbConnection()
     close();
 }
 
-QCoro::Task<std::unique_ptr<SmbConnection>> SmbConnection::open(SmbParameters parameters)
+QCoro::Task<std::unique_ptr<SmbConnection>> SmbConnection::open(const SmbParameters& parameters)
 {
-    auto core = std::make_shared<Core>(std::move(parameters));
+    auto core = std::make_shared<Core>(parameters);
     std::unique_ptr<SmbConnection> connection(new SmbConnection(core));
     QFuture<void> started = core->worker.submit([session = core->session] { session->start(); });
     co_await started;

@@ -16,8 +16,9 @@ class NasWorker;
 // made once more on a fresh one (never a write).
 class SmbConnection : public NasConnection {
 public:
-    // Starts the session: throws SmbError (a start failure) when it cannot.
-    static QCoro::Task<std::unique_ptr<SmbConnection>> open(SmbParameters parameters);
+    // Starts the session: throws SmbError (a start failure) when it cannot. The parameters are
+    // copied before the first wait (g++ 12 mishandles by-value arguments of coroutines).
+    static QCoro::Task<std::unique_ptr<SmbConnection>> open(const SmbParameters& parameters);
     ~SmbConnection() override;
 
     QCoro::Task<QList<NasItem>> list(QString path) override;

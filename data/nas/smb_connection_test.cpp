@@ -38,6 +38,7 @@ protected:
     {
         NAS_REQUIRE_SERVER(startError_.isEmpty(), "smbd as root: " << startError_.toStdString());
     }
+    void TearDown() override { waitForConnectionsToEnd(); }
 
     static SmbParameters parameters(const SmbTestServer& server, bool smb3, quint16 port = 0)
     {
