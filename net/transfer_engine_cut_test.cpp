@@ -62,6 +62,7 @@ TEST_P(CutTest, NextRetryCompletesWithOnlyTheRemainderAndIsNeverHeld)
     // file and the handshakes and offers of the retries. (Bytes still in flight or in a socket's
     // buffer when the connection ended are lost with it and cross again.)
     ASSERT_GT(staged, 0);
+    EXPECT_EQ(relay.forwarded.size(), 2) << "the first retry did not finish the transfer";
     ASSERT_GE(relay.forwarded.size(), 2);
     qint64 later = 0;
     for (qsizetype i = 1; i < relay.forwarded.size(); ++i)

@@ -28,6 +28,7 @@
 #include <openssl/rand.h>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <memory>
 
 namespace tandelo::testing {
@@ -302,6 +303,8 @@ struct Child {
     // With a network namespace the process runs inside it.
     void start(const QString& folder, const QStringList& extra = {}, const QString& netns = {})
     {
+        // The side ends with the test process, however that ends.
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         const QStringList own = QStringList{QStringLiteral("--folder"), folder} + extra;
         if (netns.isEmpty()) {
             process.setProgram(QStringLiteral(TANDELO_TRANSFER_PEER));
