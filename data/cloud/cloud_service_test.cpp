@@ -4,6 +4,7 @@
 #include "data/cloud/cloud_test_support.h"
 #include "data/secure_storage_secret_store.h"
 #include "testing/keyring.h"
+#include "testing/require.h"
 
 #include <QUrlQuery>
 
@@ -57,17 +58,8 @@ class ConnectInBrowser : public ::testing::TestWithParam<CloudProvider> {};
 TEST_P(ConnectInBrowser, SignsInStoresTheAccountAndItsTokens)
 {
     const QString missing = chromiumMissing();
-    if (!missing.isEmpty()) {
-        if (qgetenv("CI") == "true")
-            FAIL() << "missing " << missing.toStdString();
-        GTEST_SKIP() << "missing " << missing.toStdString();
-    }
-    auto* keyring = SessionKeyring::instance();
-    if (!keyring) {
-        if (qgetenv("CI") == "true")
-            FAIL() << SessionKeyring::error().toStdString();
-        GTEST_SKIP() << SessionKeyring::error().toStdString();
-    }
+    TANDELO_REQUIRE(missing.isEmpty(), "headless Chromium, its driver and Selenium: " << missing.toStdString() << " is missing");
+    TANDELO_REQUIRE(SessionKeyring::instance(), "the keyring: " << SessionKeyring::error().toStdString());
     const CloudProvider provider = GetParam();
     CloudHarness h(std::make_shared<SecureStorageSecretStore>());
     const CloudAccount account = h.connect(provider, {Agent::chromium, {}});

@@ -5,6 +5,7 @@
 // control listener for faults, seeds and the request log.
 
 #include "data/cloud/cloud_service.h"
+#include "testing/ports.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,45 +16,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <stdexcept>
 
 namespace tandelo::testing {
 
 inline const QString python = QStringLiteral("/usr/bin/python3");
 inline const QString standinDir = QStringLiteral(TANDELO_CLOUD_STANDIN_DIR);
-
-// Keeps a loopback port for one test: bound with SO_REUSEADDR but never listening, so the
-// sign-in listener (which binds the same way) can take it while no test running beside this one
-// is handed the same port.
-class ReservedPort {
-public:
-    ReservedPort()
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int on = 1;
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-            ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot reserve a loopback port");
-        port_ = ntohs(address.sin_port);
-    }
-    ~ReservedPort() { ::close(fd_); }
-    ReservedPort(const ReservedPort&) = delete;
-    ReservedPort& operator=(const ReservedPort&) = delete;
-    quint16 port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    quint16 port_ = 0;
-};
 
 class CloudStandin {
 public:
