@@ -1,6 +1,7 @@
 #include "net/placement.h"
 
 #include "net/file_ops.h"
+#include "net/logging.h"
 #include "protocol/json_util.h"
 
 #include <QFile>
@@ -107,7 +108,8 @@ PlacedEntries Placement::placeInto(const QString& staging, const QString& target
 {
     try {
         fileops::makeDirectories(target);
-    } catch (const std::filesystem::filesystem_error&) {
+    } catch (const std::filesystem::filesystem_error& error) {
+        qCWarning(lcNet) << "placement: the save folder cannot be made, nothing is placed:" << error.what();
         return {};
     }
     PlacedEntries placed;
@@ -133,8 +135,9 @@ PlacedEntries Placement::placeInto(const QString& staging, const QString& target
                         throw;
                 }
             }
-        } catch (const std::filesystem::filesystem_error&) {
+        } catch (const std::filesystem::filesystem_error& error) {
             // Stays in the staging folder, which the receive keeps under the received folder.
+            qCWarning(lcNet) << "placement: an entry stays in the received folder:" << error.what();
             continue;
         }
         placed.insert(name, path);

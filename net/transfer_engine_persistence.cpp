@@ -3,6 +3,7 @@
 #include "net/transfer_engine.h"
 #include "net/transfer_engine_internal.h"
 
+#include "net/logging.h"
 #include "protocol/exceptions.h"
 
 #include <QFileInfo>
@@ -79,6 +80,7 @@ QCoro::Task<void> P3TransferEngine::chainedWrite(WriteChain& chain, QString path
         co_await std::move(task);
     } catch (...) {
         failure = std::current_exception();
+        qCWarning(lcNet) << "engine: writing" << path << "failed:" << errorText(failure);
     }
     if (!*alive)
         co_return;
