@@ -8,6 +8,7 @@ own (its HOME), so certificates are checked as usual, against that authority.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -30,7 +31,8 @@ def main():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}"]:
+                 "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
+                 f"--user-data-dir={profile}"]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -48,6 +50,8 @@ def main():
         result = {"error": repr(e), "title": driver.title, "url": driver.current_url}
     finally:
         driver.quit()
+        shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(profile, ignore_errors=True)
     print(json.dumps(result), flush=True)
 
 
