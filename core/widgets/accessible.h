@@ -5,7 +5,7 @@
 
 namespace tandelo {
 
-// Gives a custom-painted widget an accessibility role (and, for buttons, the press action,
+// Gives a custom-painted widget an accessibility role; call it before naming the widget (and, for buttons, the press action,
 // which calls the widget's `activate()` slot).
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 

@@ -3,6 +3,8 @@
 #include "core/theme/material_icons.h"
 #include "core/widgets/screen_context.h"
 
+#include <QPainter>
+
 namespace tandelo {
 namespace {
 
@@ -66,6 +68,23 @@ QToolButton* iconButton(ScreenContext& context, const QString& icon, const QStri
     b->setAutoRaise(true);
     setThemedIcon(context, b, icon, std::move(color));
     return b;
+}
+
+IconGlyph::IconGlyph(ScreenContext& context, QString icon, int size, ColorPick color, QWidget* parent)
+    : QWidget(parent), context_(context), icon_(std::move(icon)), color_(std::move(color))
+{
+    setFixedSize(size, size);
+    setFocusPolicy(Qt::NoFocus);
+    connect(&context_, &ScreenContext::themeChanged, this, qOverload<>(&QWidget::update));
+}
+
+void IconGlyph::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QColor c = color_(context_.theme());
+    if (!isEnabled())
+        c = withOpacity(c, 0.38);
+    MaterialIcons::paint(p, rect(), icon_, c);
 }
 
 } // namespace tandelo

@@ -24,6 +24,23 @@ QPushButton* outlinedButton(ScreenContext& context, const QString& text, const Q
 QToolButton* iconButton(ScreenContext& context, const QString& icon, const QString& tooltip,
                         ColorPick color = colors::onSurfaceVariant, QWidget* parent = nullptr);
 
+// A decorative icon in the picked colour: painted, not announced by screen readers (the text
+// beside it says what it means).
+class IconGlyph : public QWidget {
+    Q_OBJECT
+public:
+    IconGlyph(ScreenContext& context, QString icon, int size, ColorPick color = colors::onSurfaceVariant,
+              QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    ScreenContext& context_;
+    QString icon_;
+    ColorPick color_;
+};
+
 // Keeps a button's icon drawn in the picked colour of the active theme.
 void setThemedIcon(ScreenContext& context, QAbstractButton* button, const QString& icon, ColorPick color);
 

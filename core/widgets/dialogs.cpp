@@ -418,14 +418,7 @@ FormNote::FormNote(ScreenContext& context, const QString& text, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(10);
-    auto* icon = new QLabel;
-    icon->setFixedSize(18, 18);
-    auto paintIcon = [icon, &context] {
-        icon->setPixmap(MaterialIcons::icon(QStringLiteral("info"), context.theme().colors().primary)
-                            .pixmap(QSize(18, 18), icon->devicePixelRatioF()));
-    };
-    paintIcon();
-    connect(&context, &ScreenContext::themeChanged, icon, paintIcon);
+    auto* icon = new IconGlyph(context, QStringLiteral("info"), 18, colors::primary);
     row->addWidget(icon, 0, Qt::AlignTop);
     label_ = new TextLabel(context, text, TextRole::bodySmall);
     row->addWidget(label_, 1, Qt::AlignTop);
@@ -498,14 +491,7 @@ SelectFieldBase::SelectFieldBase(ScreenContext& context, const QString& label, c
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     if (!icon.isEmpty()) {
-        auto* lead = new QLabel;
-        lead->setFixedSize(24, 24);
-        auto paintIcon = [lead, icon, &context] {
-            lead->setPixmap(MaterialIcons::icon(icon, context.theme().colors().onSurfaceVariant)
-                                .pixmap(QSize(24, 24), lead->devicePixelRatioF()));
-        };
-        paintIcon();
-        connect(&context, &ScreenContext::themeChanged, lead, paintIcon);
+        auto* lead = new IconGlyph(context, icon, 24);
         row->addWidget(lead);
     }
     combo_ = new ArrowCombo(context);

@@ -248,8 +248,9 @@ EmptyState::EmptyState(ScreenContext& context, const QString& icon, const QStrin
 BrandLogo::BrandLogo(int size, QWidget* parent) : QWidget(parent), size_(std::max(0, size))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Tandelo"));
+    // The role before the name: naming announces the widget and fixes its interface.
     setAccessibleRole(this, QAccessible::Graphic);
+    setAccessibleName(QStringLiteral("Tandelo"));
 }
 
 void BrandLogo::paintMark(QPainter& p, const QRectF& tile)
@@ -309,9 +310,9 @@ void BrandLogo::paintEvent(QPaintEvent*)
 
 BrandWordmark::BrandWordmark(ScreenContext& context, int logoSize, QWidget* parent) : QWidget(parent), context_(context)
 {
-    logo_ = new BrandLogo(logoSize, this);
-    setAccessibleName(QStringLiteral("Tandelo"));
     setAccessibleRole(this, QAccessible::StaticText);
+    setAccessibleName(QStringLiteral("Tandelo"));
+    logo_ = new BrandLogo(logoSize, this);
     connect(&context_, &ScreenContext::themeChanged, this, qOverload<>(&QWidget::update));
     connect(&context_, &ScreenContext::metricsChanged, this, [this] {
         updateGeometry();

@@ -104,25 +104,6 @@ private:
     QColor color_;
 };
 
-class IconGlyph final : public QWidget {
-public:
-    IconGlyph(ScreenContext& context, QString icon, int size) : context_(context), icon_(std::move(icon))
-    {
-        setFixedSize(size, size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        MaterialIcons::paint(p, rect(), icon_, context_.theme().colors().onSurfaceVariant);
-    }
-
-private:
-    ScreenContext& context_;
-    QString icon_;
-};
-
 } // namespace
 
 bool canPause(const TransferEngine* engine, const TransferSession& session)
