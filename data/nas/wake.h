@@ -75,6 +75,20 @@ private:
         std::coroutine_handle<> handle;
         bool fired = false;
         bool timedOut = false;
+        // One delivery queued at a time, however often the signals come.
+        bool scheduled = false;
+        static void schedule(const std::shared_ptr<State>& state, QObject* context)
+        {
+            if (std::exchange(state->scheduled, true))
+                return;
+            QMetaObject::invokeMethod(
+                context,
+                [s = state] {
+                    s->scheduled = false;
+                    s->fire(false);
+                },
+                Qt::QueuedConnection);
+        }
         void fire(bool byTimer)
         {
             if (byTimer && !handle)
