@@ -131,6 +131,10 @@ TEST(CloudSignIn, RefusedOrForeignRedirectsFailWithTheirMessage)
          {},
          QStringLiteral("No thanks")},
         {"error alone", {{"authorize_error", {{"provider", "dropbox"}, {"error", "server_error"}}}}, {}, QStringLiteral("server_error")},
+        {"error beside a code",
+         {{"authorize_error", {{"provider", "dropbox"}, {"error", "temporarily_unavailable"}, {"with_code", true}}}},
+         {},
+         QStringLiteral("temporarily_unavailable")},
         {"user denies", json::object(), {"--decision", "deny"}, QStringLiteral("The user denied access.")},
     };
     for (const Case& c : cases) {

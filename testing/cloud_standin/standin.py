@@ -138,6 +138,8 @@ def consent(provider, form):
     if error and error.get("provider") == provider:
         answer = [("error", error["error"])] + (
             [("error_description", error["error_description"])] if "error_description" in error else []) + answer
+        if error.get("with_code"):
+            answer = [("code", "unused-" + secrets.token_urlsafe(8))] + answer
     else:
         code = secrets.token_urlsafe(24)
         with LOCK:
