@@ -42,6 +42,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/vfs.h>
@@ -134,6 +136,7 @@ int receiverRole(const QStringList& args)
                     });
             } else if (s.state() == TransferState::failed) {
                 say(QStringLiteral("FAILED %1").arg(s.error().value_or(QString())));
+                std::fprintf(stderr, "receiver failed: %s\n", qPrintable(s.error().value_or(QString())));
                 qApp->exit(1);
             }
     });
@@ -510,6 +513,8 @@ public:
                          .toUtf8());
         config.close();
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // It goes with the benchmark, however the benchmark ends.
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         process_.start(QStringLiteral("/usr/sbin/sshd"),
                        {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config.fileName()});
         if (!process_.waitForStarted())

@@ -430,10 +430,15 @@ QStringList listNames(const QString& path)
     return names;
 }
 
-StagedWriter::StagedWriter(int fd, const QString& path, qint64 position) : fd_(fd), position_(position)
+StagedWriter::StagedWriter(int fd, const QString& path, qint64 position, qint64 bytes) : fd_(fd), position_(position)
 {
-    for (char*& buffer : buffers_)
-        if (::posix_memalign(reinterpret_cast<void**>(&buffer), 4096, blockBytes) != 0)
+    // No more buffers, and no larger ones, than the bytes to come can fill: a small file takes one small buffer.
+    const qint64 first = blockLength(position, bytes);
+    const qint64 blocks = 1 + (bytes - first + blockBytes - 1) / blockBytes;
+    count_ = int(std::min<qint64>(blockCount, std::max<qint64>(1, blocks)));
+    const size_t size = size_t(std::min<qint64>(blockBytes, std::max<qint64>(4096, (bytes + 4095) / 4096 * 4096)));
+    for (int i = 0; i < count_; ++i)
+        if (::posix_memalign(reinterpret_cast<void**>(&buffers_[i]), 4096, size) != 0)
             throw std::bad_alloc();
     // A second descriptor of the same (already checked) file; file systems without direct I/O
     // refuse it, and everything then goes through the first.
@@ -453,11 +458,6 @@ StagedWriter::~StagedWriter()
         ::close(direct_);
     for (char* buffer : buffers_)
         std::free(buffer);
-}
-
-qint64 StagedWriter::nextBlockBytes(qint64 remaining) const
-{
-    return std::min(remaining, blockBytes - position_ % blockBytes);
 }
 
 namespace {

@@ -105,30 +105,41 @@ bool createExclusive(const QString& path);
 // Writes a staged file in order from a start position, in blocks that the caller fills with
 // `buffer()`: whole aligned blocks bypass the page cache (O_DIRECT) where the file system allows,
 // which spares the kernel allocating and clearing cache pages for data it never reads again.
-// The file only ever grows by whole written blocks, so its length stays a valid prefix.
+// Blocks are written one after another, so the file only ever grows by whole written blocks and
+// its length stays a valid prefix.
 class StagedWriter {
 public:
     static constexpr qint64 blockBytes = 1 << 20;
+    // Buffers that the caller can fill while earlier ones are still being written and hashed:
+    // enough to ride out a slow write or a stall of the network without stopping the other.
+    static constexpr int blockCount = 4;
 
-    // `fd` is the checked, opened file (not owned); `position` where writing starts.
-    StagedWriter(int fd, const QString& path, qint64 position);
+    // `fd` is the checked, opened file (not owned); `position` where writing starts; `bytes` how
+    // many are still to be written.
+    StagedWriter(int fd, const QString& path, qint64 position, qint64 bytes);
     ~StagedWriter();
     StagedWriter(const StagedWriter&) = delete;
     StagedWriter& operator=(const StagedWriter&) = delete;
 
-    // How many bytes the block that starts at the current position may hold: blocks end on
-    // multiples of blockBytes, so all but the first start aligned.
-    qint64 nextBlockBytes(qint64 remaining) const;
-    // Two alternating block buffers, aligned for direct writes.
+    // How many bytes the block that starts at `position` may hold: blocks end on multiples of
+    // blockBytes, so all but the first start aligned.
+    static qint64 blockLength(qint64 position, qint64 remaining)
+    {
+        return std::min(remaining, blockBytes - position % blockBytes);
+    }
+    // Block buffers, aligned for direct writes, `blocks()` of them.
     char* buffer(int which) const { return buffers_[which]; }
+    int blocks() const { return count_; }
     // Writes `length` bytes of buffer `which` at the current position (blocking); errno or 0.
+    // Calls must not overlap.
     int write(int which, qint64 length);
 
 private:
     int fd_;
     int direct_ = -1;
     qint64 position_;
-    char* buffers_[2] = {nullptr, nullptr};
+    int count_ = 0;
+    char* buffers_[blockCount] = {};
 };
 
 // The direct entries of a folder, links not followed (names only).

@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -386,16 +387,23 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             clock.carried += offset;
             progress(*id, bytes, clock);
 
-            // Chunks are gathered into blocks of up to 1 MiB; workers write and hash one block
-            // while the next one arrives.
-            StagedWriter writer(file.fd, path, offset);
-            QFuture<int> writing;
+            // Chunks are gathered into blocks of up to 1 MiB. Workers write the blocks in order,
+            // and hash them in order beside the writes, while the next ones arrive: the digest is
+            // built from exactly the bytes written, in the order they were written.
+            StagedWriter writer(file.fd, path, offset, entry.size() - offset);
+            constexpr int depth = StagedWriter::blockCount;
+            // QFuture<void>::isValid() says nothing about a job being under way: these say it.
+            std::optional<QFuture<int>> lastWrite; // result: errno of the first failed write, or 0
+            std::optional<QFuture<void>> lastHash;
+            std::array<std::optional<QFuture<int>>, depth> writtenAt; // each buffer's block in writing
+            std::array<std::optional<QFuture<void>>, depth> hashedAt;
             std::exception_ptr chunkFailure;
             bool cancelled = false;
             qint64 remaining = entry.size() - offset;
+            qint64 position = offset;
             int current = 0;
             qint64 filled = 0;
-            qint64 target = writer.nextBlockBytes(remaining);
+            qint64 target = StagedWriter::blockLength(position, remaining);
             auto chunkDue = std::chrono::steady_clock::now() + timings_.chunk;
             qint64 sinceChunk = 0;
             try {
@@ -421,35 +429,51 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                     remaining -= got;
                     bytes += got;
                     if (filled == target) {
-                        if (writing.isValid()) {
-                            const int error = co_await writing;
+                        const char* blockData = writer.buffer(current);
+                        StagedWriter* out = &writer;
+                        const int which = current;
+                        const qint64 length = filled;
+                        auto hashJob = [hash, blockData, length] { hash->update(blockData, length); };
+                        auto writeJob = [out, which, length](int before) {
+                            return before ? before : out->write(which, length);
+                        };
+                        // Continuations keep the order without holding a worker while they wait.
+                        lastHash = lastHash ? lastHash->then(ioPool(), hashJob) : QtConcurrent::run(ioPool(), hashJob);
+                        lastWrite =
+                            lastWrite ? lastWrite->then(ioPool(), writeJob) : QtConcurrent::run(ioPool(), writeJob, 0);
+                        hashedAt[which] = lastHash;
+                        writtenAt[which] = lastWrite;
+                        current = (current + 1) % writer.blocks();
+                        position += length;
+                        filled = 0;
+                        target = StagedWriter::blockLength(position, remaining);
+                        if (remaining > 0 && writtenAt[current]) {
+                            QFuture<void> hashed = *hashedAt[current];
+                            QFuture<int> written = *writtenAt[current];
+                            co_await hashed;
+                            const int error = co_await written;
                             if (!*alive)
                                 throw engine_detail::EngineGone();
                             if (error)
                                 throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
+                            hashedAt[current].reset();
+                            writtenAt[current].reset();
                         }
-                        // Writing and hashing run side by side: each costs about as much as the network.
-                        const char* blockData = writer.buffer(current);
-                        QFuture<void> hashing =
-                            QtConcurrent::run(ioPool(), [hash, blockData, filled] { hash->update(blockData, filled); });
-                        StagedWriter* out = &writer;
-                        writing = QtConcurrent::run(ioPool(), [out, current, filled, hashing]() mutable {
-                            const int error = out->write(current, filled);
-                            hashing.waitForFinished();
-                            return error;
-                        });
-                        current = 1 - current;
-                        filled = 0;
-                        target = writer.nextBlockBytes(remaining);
                     }
                     progress(*id, bytes, clock);
                 }
             } catch (...) {
                 chunkFailure = std::current_exception();
             }
+            // The workers must be done with the buffers and the descriptor before either goes.
+            if (lastHash) {
+                QFuture<void> hashed = *lastHash;
+                co_await hashed;
+            }
             bool writeFailed = false;
-            if (writing.isValid()) {
-                const int error = co_await writing;
+            if (lastWrite) {
+                QFuture<int> written = *lastWrite;
+                const int error = co_await written;
                 writeFailed = error != 0;
                 if (error && !chunkFailure)
                     chunkFailure =
