@@ -206,6 +206,7 @@ void ScreenContext::updateTheme(bool animate)
         fade->raise();
         anim->start(QAbstractAnimation::DeleteWhenStopped);
     } else {
+        delete fade_.data(); // a fade still running would show the theme before last
         theme_ = AppTheme::forBrightness(next);
         applyTheme();
     }
@@ -216,6 +217,9 @@ void ScreenContext::applyTheme()
 {
     if (!window_)
         return;
+    // A window with a style sheet keeps the palette it was polished with: take the sheet off,
+    // set the palette, then put the new sheet on.
+    window_->setStyleSheet(QString());
     window_->setPalette(theme_.palette());
     window_->setFont(theme_.font(TextRole::bodyMedium, metrics_.textScale));
     window_->setStyleSheet(theme_.styleSheet(metrics_.textScale));

@@ -274,10 +274,14 @@ void Gallery::build()
     // Fields.
     auto* fields = new SoftCard(c, {16, 16, 16, 16});
     fields->body()->setSpacing(14);
-    fields->body()->addWidget(new SelectFieldBase(
-        c, t.settingsAppearance(), int(c.themeMode()),
-        {{int(ThemeMode::system), t.themeSystem()}, {int(ThemeMode::light), t.themeLight()}, {int(ThemeMode::dark), t.themeDark()}},
-        [ctx](const QVariant& v) { ctx->setThemeMode(ThemeMode(v.toInt())); }, QStringLiteral("palette")));
+    const SelectFieldBase::Options modes{
+        {int(ThemeMode::system), t.themeSystem()}, {int(ThemeMode::light), t.themeLight()}, {int(ThemeMode::dark), t.themeDark()}};
+    auto* modeField = new SelectFieldBase(c, t.settingsAppearance(), int(c.themeMode()), modes,
+                                          [ctx](const QVariant& v) { ctx->setThemeMode(ThemeMode(v.toInt())); },
+                                          QStringLiteral("palette"));
+    // The caller rebuilds the field from the mode in force, as a settings screen would.
+    connect(&c, &ScreenContext::themeChanged, modeField, [ctx, modeField, modes] { modeField->rebuild(int(ctx->themeMode()), modes); });
+    fields->body()->addWidget(modeField);
     fields->body()->addWidget(new SelectFieldBase(c, t.nasProtocol(), QStringLiteral("smb"),
                                                   {{QStringLiteral("smb"), QStringLiteral("SMB")}, {QStringLiteral("sftp"), QStringLiteral("SFTP")}},
                                                   {}, QStringLiteral("dns")));

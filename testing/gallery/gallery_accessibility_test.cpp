@@ -1,4 +1,5 @@
 #include "testing/private_bus.h"
+#include "testing/require.h"
 #include "testing/session_bus.h"
 
 #include <QFile>
@@ -32,7 +33,7 @@ struct Child {
 QString missingTool()
 {
     for (const char* tool : {"Xvfb", "xdotool", "python3", "dbus-daemon"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+        if (testing::findTool(QString::fromLatin1(tool)).isEmpty())
             return QString::fromLatin1(tool);
     if (!QFile::exists(QStringLiteral("/usr/libexec/at-spi-bus-launcher")))
         return QStringLiteral("at-spi-bus-launcher");
@@ -44,7 +45,7 @@ QString missingTool()
 TEST(GalleryAccessibilityTest, EveryControlHasANameAndTabReachesIt)
 {
     const QString missing = missingTool();
-    ASSERT_TRUE(missing.isEmpty()) << missing.toStdString() << " is not installed (scripts/install-deps.sh)";
+    TANDELO_REQUIRE(missing.isEmpty(), missing.toStdString() << ", which scripts/install-deps.sh installs");
 
     Child xvfb;
     xvfb.process->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),

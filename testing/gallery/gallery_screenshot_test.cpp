@@ -82,5 +82,30 @@ TEST(GalleryScreenshotTest, EveryWidthThemeAndLanguage)
     }
 }
 
+TEST(GalleryScreenshotTest, SwitchingThemeRepaintsEveryPart)
+{
+    // Light first, then dark while shown, with animations off: the grab is the new theme only.
+    GalleryWindow w(QStringLiteral("en"), ThemeMode::light, 800);
+    w.controller->setAnimations(false);
+    w.window->resize(800, 1400);
+    w.window->show();
+    settle(w);
+    const QImage before = w.window->grab().toImage();
+    w.context->setThemeMode(ThemeMode::dark);
+    QCoreApplication::processEvents();
+    const QImage after = w.window->grab().toImage();
+    EXPECT_TRUE(after.save(shotPath(QStringLiteral("gallery-en-switched-to-dark-800"))));
+    // The light page is mostly light, the dark one mostly dark.
+    auto lightShare = [](const QImage& image) {
+        int light = 0, all = 0;
+        for (int y = 0; y < image.height(); y += 9)
+            for (int x = 0; x < image.width(); x += 9, ++all)
+                light += qGray(image.pixel(x, y)) > 160 ? 1 : 0;
+        return double(light) / all;
+    };
+    EXPECT_GT(lightShare(before), 0.6);
+    EXPECT_LT(lightShare(after), 0.2);
+}
+
 } // namespace
 } // namespace tandelo
