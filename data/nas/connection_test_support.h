@@ -118,12 +118,12 @@ private:
     Sha256 hash_;
 };
 
-// One large file and a thousand small ones.
-inline QList<TestFile> fileSet(qint64 bigSize = qint64(1) << 30)
+// One large file and many small ones.
+inline QList<TestFile> fileSet(int smallFiles = 1000, qint64 bigSize = qint64(1) << 30)
 {
     QList<TestFile> files;
     files.append({QStringLiteral("big.bin"), bigSize, 1});
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < smallFiles; ++i)
         files.append({QStringLiteral("small-%1.dat").arg(i, 4, 10, QLatin1Char('0')), (i * 7919) % 20000, quint32(100 + i)});
     return files;
 }

@@ -332,6 +332,7 @@ QCoro::Task<std::unique_ptr<NasConnection>> NasService::connect(NasAccount accou
         parameters.username = account.username();
         parameters.password = secrets.password.value_or(QString());
         parameters.smb3 = account.protocol() == NasProtocol::smb3;
+        parameters.port = options_.smbPort;
         co_return co_await SmbConnection::open(parameters);
     }
     case NasProtocol::sftp: {

@@ -37,6 +37,8 @@ public:
         // Where downloads land: "" is this user's private folder under the cache folder.
         QString temporaryFolder;
         WebDavConnection::Options webdav;
+        // The SMB servers' port: 445 for every account; tests reach servers on ports of their own.
+        quint16 smbPort = 445;
     };
 
     static inline const QString accountsKey = QStringLiteral("tandelo.p8.accounts");
