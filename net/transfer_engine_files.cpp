@@ -440,6 +440,10 @@ StagedWriter::StagedWriter(int fd, const QString& path, qint64 position, qint64 
     for (int i = 0; i < count_; ++i)
         if (::posix_memalign(reinterpret_cast<void**>(&buffers_[i]), 4096, size) != 0)
             throw std::bad_alloc();
+    // A small file goes through the page cache: a direct write would wait for the disk once per
+    // file, where the one flush before placement writes them all together.
+    if (bytes < directMinimumBytes)
+        return;
     // A second descriptor of the same (already checked) file; file systems without direct I/O
     // refuse it, and everything then goes through the first.
     struct stat st {};

@@ -113,6 +113,8 @@ public:
     // Buffers that the caller can fill while earlier ones are still being written and hashed:
     // enough to ride out a slow write or a stall of the network without stopping the other.
     static constexpr int blockCount = 4;
+    // Files with fewer bytes still to write are written through the page cache.
+    static constexpr qint64 directMinimumBytes = 4 * blockBytes;
 
     // `fd` is the checked, opened file (not owned); `position` where writing starts; `bytes` how
     // many are still to be written.
