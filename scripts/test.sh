@@ -13,8 +13,12 @@ phase() { # name command...
   local name="$1" begin=$SECONDS rc=0
   shift
   "$@" || rc=$?
-  times+=("$name: $((SECONDS - begin)) s$([ "$rc" -ne 0 ] && echo ", FAILED")")
-  [ "$rc" -eq 0 ] || status=$rc
+  if [ "$rc" -eq 0 ]; then
+    times+=("$name: $((SECONDS - begin)) s")
+  else
+    times+=("$name: $((SECONDS - begin)) s, FAILED")
+    status=$rc
+  fi
 }
 times+=("install and build: $((SECONDS - started)) s")
 # The fuzz smoke and the sanitizer pass (AddressSanitizer, LeakSanitizer, UBSan over the whole
