@@ -7,6 +7,7 @@
 #include "data/nas/wake.h"
 #include "data/secure_storage_secret_store.h"
 #include "net/errors.h"
+#include "net/transfer_engine_files.h"
 #include "protocol/exceptions.h"
 
 #include <QDateTime>
@@ -207,6 +208,9 @@ NasService::NasService(std::unique_ptr<SecretStore> secrets) : NasService(std::m
 NasService::NasService(std::unique_ptr<SecretStore> secrets, Options options)
     : secrets_(secrets ? std::move(secrets) : std::make_unique<SecureStorageSecretStore>()), options_(options)
 {
+    // Transfers pass chunks of up to 1 MiB: kept in the heap, they are not mapped and cleared
+    // afresh for each chunk.
+    engine_files::keepLargeBuffersInHeap();
 }
 
 NasService::~NasService() = default;

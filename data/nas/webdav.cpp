@@ -2,12 +2,15 @@
 
 #include "data/nas/wake.h"
 #include "net/errors.h"
+#include "net/socket_wait.h"
+#include "net/tls.h"
 #include "protocol/exceptions.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QSslSocket>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -170,6 +173,10 @@ void WebDavConnection::throwIfClosed() const
 void WebDavConnection::close()
 {
     closed_ = true;
+    for (const QPointer<QSslSocket>& socket : std::exchange(liveSockets_, {})) {
+        if (socket)
+            socket->abort();
+    }
     const QList<QPointer<QNetworkReply>> live = std::exchange(live_, {});
     for (const QPointer<QNetworkReply>& reply : live) {
         if (reply && reply->isRunning())
@@ -218,22 +225,8 @@ WebDavConnection::ReplyPtr WebDavConnection::start(const QByteArray& method, con
 void WebDavConnection::raiseFailure(QNetworkReply* reply, const QByteArray& method, const QUrl& address) const
 {
     const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (statusValue.isValid()) {
-        const int status = statusValue.toInt();
-        switch (status) {
-        case 401:
-            throw NasException(NasFailure::auth);
-        case 403:
-            throw NasException(NasFailure::denied);
-        case 412:
-            throw NasException(NasFailure::nameTaken);
-        case 507:
-            throw NasException(NasFailure::full);
-        default:
-            if (!isSuccess(status))
-                throw WebDavHttpError(QString::fromLatin1(method), status, address);
-        }
-    }
+    if (statusValue.isValid())
+        raiseStatus(statusValue.toInt(), method, address);
     if (reply->error() == QNetworkReply::NoError)
         return;
     if (closed_)
@@ -248,15 +241,21 @@ void WebDavConnection::raiseFailure(QNetworkReply* reply, const QByteArray& meth
     throw SocketException(reply->errorString());
 }
 
-QCoro::Task<void> WebDavConnection::awaitHead(QNetworkReply* reply, const QByteArray& method, const QUrl& address)
+void WebDavConnection::raiseStatus(int status, const QByteArray& method, const QUrl& address)
 {
-    detail::Wake wake;
-    wake.on(reply, &QNetworkReply::metaDataChanged);
-    wake.on(reply, &QNetworkReply::readyRead);
-    wake.on(reply, &QNetworkReply::finished);
-    while (!reply->isFinished() && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        co_await wake.wait();
-    raiseFailure(reply, method, address);
+    switch (status) {
+    case 401:
+        throw NasException(NasFailure::auth);
+    case 403:
+        throw NasException(NasFailure::denied);
+    case 412:
+        throw NasException(NasFailure::nameTaken);
+    case 507:
+        throw NasException(NasFailure::full);
+    default:
+        if (!isSuccess(status))
+            throw WebDavHttpError(QString::fromLatin1(method), status, address);
+    }
 }
 
 QCoro::Task<QByteArray> WebDavConnection::simple(const QByteArray& method, const QString& path, bool folder,
@@ -298,10 +297,13 @@ QCoro::Task<QList<NasItem>> WebDavConnection::list(QString path)
     co_return parseWebDavList(text, uri(path), path);
 }
 
-// The body of a GET, chunk by chunk as it arrives.
-class WebDavReadStream final : public NasChunks {
+// The body of a GET read straight from its own TLS socket on this thread. The HTTP client
+// hands a body over from its own thread in pieces of a few KiB, which halves the speed of a
+// download; the GET is simple enough to speak here: one request, "Connection: close", a body
+// with a length, in chunks, or up to the close.
+class WebDavDirectGet final : public NasChunks {
 public:
-    WebDavReadStream(WebDavConnection* connection, QString path, NasOperation& operation)
+    WebDavDirectGet(WebDavConnection* connection, QString path, NasOperation& operation)
         : connection_(connection), address_(connection->uri(path)), operation_(operation)
     {
     }
@@ -310,43 +312,175 @@ public:
     {
         if (ended_)
             co_return std::nullopt;
-        if (!reply_) {
+        if (!socket_) {
             if (operation_.cancelled())
                 throw NasCancelled();
-            reply_ = connection_->start(kGet, address_, nullptr, {}, std::nullopt, true);
-            wake_.on(reply_.get(), &QNetworkReply::readyRead);
-            wake_.on(reply_.get(), &QNetworkReply::finished);
-            co_await connection_->awaitHead(reply_.get(), kGet, address_);
+            co_await open();
         }
         for (;;) {
             if (operation_.cancelled()) {
-                reply_.reset();
                 ended_ = true;
+                socket_.reset();
                 throw NasCancelled();
             }
-            if (reply_->bytesAvailable() > 0)
-                co_return reply_->read(std::min(reply_->bytesAvailable(), kReadChunk));
-            if (reply_->isFinished()) {
+            connection_->throwIfClosed();
+            if (chunked_ && chunkLeft_ == 0 && !co_await nextChunkSize()) {
                 ended_ = true;
-                connection_->raiseFailure(reply_.get(), kGet, address_);
                 co_return std::nullopt;
             }
-            co_await wake_.wait();
+            const qint64 left = chunked_ ? chunkLeft_ : (length_ >= 0 ? length_ - received_ : kReadChunk);
+            if (left == 0) {
+                ended_ = true;
+                co_return std::nullopt;
+            }
+            if (socket_->bytesAvailable() > 0) {
+                QByteArray chunk = socket_->read(std::min({socket_->bytesAvailable(), kReadChunk, left}));
+                received_ += chunk.size();
+                if (chunked_)
+                    chunkLeft_ -= chunk.size();
+                co_return chunk;
+            }
+            if (socket_->state() != QAbstractSocket::ConnectedState) {
+                ended_ = true;
+                connection_->throwIfClosed();
+                if (!chunked_ && length_ < 0)
+                    co_return std::nullopt;
+                throw SocketException(QStringLiteral("The server closed the connection early."));
+            }
+            co_await waitReadable();
         }
     }
 
 private:
+    QCoro::Task<void> waitReadable()
+    {
+        const detail::SocketWake wake = co_await detail::SocketWait(socket_.get(), detail::SocketWaitFor::readable,
+                                                                    connection_->options_.connectTimeout);
+        connection_->throwIfClosed();
+        if (wake == detail::SocketWake::timedOut)
+            throw TimeoutException(QStringLiteral("The server stopped answering."));
+    }
+
+    // One line of the head or of the chunk framing, without its line end.
+    QCoro::Task<QByteArray> readLine()
+    {
+        for (;;) {
+            if (socket_->canReadLine()) {
+                QByteArray line = socket_->readLine(kMaxLine);
+                if (!line.endsWith('\n'))
+                    throw SocketException(QStringLiteral("The server sent a line that is too long."));
+                co_return line.trimmed();
+            }
+            if (socket_->bytesAvailable() > kMaxLine)
+                throw SocketException(QStringLiteral("The server sent a line that is too long."));
+            if (socket_->state() != QAbstractSocket::ConnectedState) {
+                connection_->throwIfClosed();
+                throw SocketException(QStringLiteral("The server closed the connection early."));
+            }
+            co_await waitReadable();
+        }
+    }
+
+    // Reads the next chunk's size; false at the last (empty) chunk.
+    QCoro::Task<bool> nextChunkSize()
+    {
+        if (chunkSeen_)
+            co_await readLine(); // the line end after the previous chunk's data
+        chunkSeen_ = true;
+        const QByteArray line = co_await readLine();
+        bool ok = false;
+        chunkLeft_ = line.split(';').value(0).trimmed().toLongLong(&ok, 16);
+        if (!ok || chunkLeft_ < 0)
+            throw SocketException(QStringLiteral("The server sent a broken chunk."));
+        co_return chunkLeft_ > 0;
+    }
+
+    QCoro::Task<void> open()
+    {
+        socket_.reset(new QSslSocket);
+        QSslSocket* socket = socket_.get();
+        connection_->liveSockets_.removeAll(nullptr);
+        connection_->liveSockets_.append(socket);
+        socket->setReadBufferSize(kBodyBuffer);
+        const NasAccount& account = connection_->account_;
+        const QString host = address_.host();
+        const int port = address_.port();
+        QObject::connect(socket, &QSslSocket::sslErrors, socket, [this, socket, host, port, &account] {
+            const QSslCertificate peer = socket->peerCertificate();
+            if (account.certificate().isEmpty() || host.toLower() != account.host().trimmed().toLower()
+                || port != account.port())
+                return;
+            if (webDavPinAccepts(account, peer, host, port))
+                socket->ignoreSslErrors();
+            else
+                connection_->certificateMismatch_ = true;
+        });
+        socket->connectToHostEncrypted(host, quint16(port));
+        const auto deadline = std::chrono::steady_clock::now() + connection_->options_.connectTimeout;
+        while (!socket->isEncrypted()) {
+            const bool broken = socket->state() == QAbstractSocket::UnconnectedState
+                                || socket->error() != QAbstractSocket::UnknownSocketError;
+            if (broken) {
+                connection_->throwIfClosed();
+                if (socket->error() == QAbstractSocket::SslHandshakeFailedError) {
+                    if (connection_->certificateMismatch_)
+                        throw NasException(NasFailure::certificateChanged);
+                    throw TlsException(socket->errorString());
+                }
+                throw SocketException::fromSocket(*socket);
+            }
+            if (co_await detail::SocketWait(socket, detail::SocketWaitFor::encrypted, detail::remaining(deadline))
+                    == detail::SocketWake::timedOut
+                && !socket->isEncrypted())
+                throw TimeoutException();
+        }
+        QByteArray path = address_.path(QUrl::FullyEncoded).toUtf8();
+        QByteArray request = "GET " + path + " HTTP/1.1\r\nHost: " + address_.authority(QUrl::FullyEncoded).toUtf8()
+                             + "\r\nAuthorization: Basic "
+                             + (account.username() + u':' + connection_->password_).toUtf8().toBase64()
+                             + "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+        socket->write(request);
+        const QByteArray statusLine = co_await readLine();
+        const QList<QByteArray> parts = statusLine.split(' ');
+        bool ok = false;
+        const int status = parts.value(1).toInt(&ok);
+        if (!statusLine.startsWith("HTTP/1.") || !ok)
+            throw SocketException(QStringLiteral("The server did not answer in HTTP."));
+        int headerLines = 0;
+        for (QByteArray line = co_await readLine(); !line.isEmpty(); line = co_await readLine()) {
+            if (++headerLines > 200)
+                throw SocketException(QStringLiteral("The server sent too many header lines."));
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-length") {
+                length_ = value.toLongLong(&ok);
+                if (!ok || length_ < 0)
+                    throw SocketException(QStringLiteral("The server sent a broken length."));
+            } else if (name == "transfer-encoding" && value.toLower().contains("chunked")) {
+                chunked_ = true;
+            }
+        }
+        WebDavConnection::raiseStatus(status, kGet, address_);
+    }
+
+    static constexpr qint64 kMaxLine = 64 * 1024;
+
     WebDavConnection* connection_;
     QUrl address_;
     NasOperation& operation_;
-    WebDavConnection::ReplyPtr reply_;
-    detail::Wake wake_;
+    SocketPtr socket_;
+    qint64 length_ = -1;
+    qint64 received_ = 0;
+    bool chunked_ = false;
+    bool chunkSeen_ = false;
+    qint64 chunkLeft_ = 0;
     bool ended_ = false;
 };
 
 std::unique_ptr<NasChunks> WebDavConnection::read(QString path, NasOperation& operation)
 {
-    return std::make_unique<WebDavReadStream>(this, path, operation);
+    return std::make_unique<WebDavDirectGet>(this, path, operation);
 }
 
 QCoro::Task<void> WebDavConnection::write(QString path, NasChunks& chunks, qint64 length)

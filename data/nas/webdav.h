@@ -18,6 +18,7 @@
 #include <string>
 
 class QNetworkReply;
+class QSslSocket;
 class QNetworkRequest;
 
 namespace tandelo {
@@ -55,8 +56,9 @@ QList<NasItem> parseWebDavList(const QString& xml, const QUrl& requestAddress, c
 // account pins exactly this certificate and the connection goes to the account's host and port.
 bool webDavPinAccepts(const NasAccount& account, const QSslCertificate& certificate, const QString& host, int port);
 
-// WebDAV over HTTPS with Basic authorization, for accounts of the protocol webdav. Redirects are
-// never followed. Bodies stream both ways with bounded buffers.
+// WebDAV over HTTPS with Basic authorization, for accounts of the protocol webdav, on the
+// platform's HTTP client; a GET reads its body from a TLS socket of its own. Redirects are never
+// followed. Bodies stream both ways with bounded buffers.
 class WebDavConnection final : public NasConnection {
 public:
     struct Options {
@@ -84,7 +86,7 @@ public:
     struct Reply;
 
 private:
-    friend class WebDavReadStream;
+    friend class WebDavDirectGet;
     struct ReplyDeleter {
         void operator()(QNetworkReply* reply) const;
     };
@@ -94,13 +96,12 @@ private:
     ReplyPtr start(const QByteArray& method, const QUrl& address, QIODevice* body,
                    const QList<std::pair<QByteArray, QByteArray>>& headers, std::optional<qint64> length,
                    bool streaming);
-    // Waits until the reply has its response head (or has failed) and raises its failure.
-    QCoro::Task<void> awaitHead(QNetworkReply* reply, const QByteArray& method, const QUrl& address);
     // Sends a request without a body, waits for it to finish and raises its failure.
     QCoro::Task<QByteArray> simple(const QByteArray& method, const QString& path, bool folder,
                                    QList<std::pair<QByteArray, QByteArray>> headers = {}, qint64 maxBody = 0);
     QCoro::Task<void> move(const QUrl& from, const QUrl& to);
     void raiseFailure(QNetworkReply* reply, const QByteArray& method, const QUrl& address) const;
+    static void raiseStatus(int status, const QByteArray& method, const QUrl& address);
     void throwIfClosed() const;
 
     NasAccount account_;
@@ -110,6 +111,8 @@ private:
     bool certificateMismatch_ = false;
     bool closed_ = false;
     QList<QPointer<QNetworkReply>> live_;
+    // Sockets of the GETs, which read their bodies straight from TLS.
+    QList<QPointer<QSslSocket>> liveSockets_;
 };
 
 } // namespace tandelo

@@ -90,6 +90,17 @@ template <typename T> std::optional<NasFailure> failureOf(QCoro::Task<T> task, s
     }
 }
 
+std::string describe(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
 bool isCancelled(std::exception_ptr error)
 {
     try {
@@ -400,6 +411,8 @@ TEST_P(WebDavRedirectTest, RedirectsAreNotFollowedAndCarryNoCredentials)
     EXPECT_EQ(failureOf(service_->download(
                   account_, NasItem(QStringLiteral("x"), QStringLiteral("/moved/x"), false, 1, QString()), down)),
               NasFailure::other);
+    // Apache writes a request's line once it is done with it, which may be after we hung up.
+    waitUntil([&] { return apache->accessLog().count(QStringLiteral("/moved")) >= 2; }, std::chrono::seconds(5));
     const QStringList lines = apache->accessLog().split(u'\n', Qt::SkipEmptyParts);
     const QString credentials = QStringLiteral("Basic ") + (kUser + u':' + kPassword).toUtf8().toBase64();
     int redirected = 0;
@@ -427,8 +440,9 @@ TEST_P(WebDavServerTest, StalledTransfersFailAsUnreachableWithinTheLimitAndLeave
     QElapsedTimer clock;
     clock.start();
     NasOperation down;
-    EXPECT_EQ(failureOf(service->download(proxied, viaProxy, down)), NasFailure::unreachable);
-    EXPECT_GE(clock.elapsed(), stall.count() - 100);
+    std::exception_ptr downError;
+    EXPECT_EQ(failureOf(service->download(proxied, viaProxy, down), &downError), NasFailure::unreachable);
+    EXPECT_GE(clock.elapsed(), stall.count() - 100) << describe(downError);
     EXPECT_LT(clock.elapsed(), stall.count() + 5000);
     EXPECT_EQ(filesIn(service->temporaryFolder()), QStringList());
     proxy.resume();
