@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
 
 namespace tandelo {
 
@@ -26,18 +27,28 @@ bool CloudHttp::sameOrigin(const QUrl& from, const QUrl& to)
                to.port(to.scheme() == QLatin1String("http") ? 80 : 443);
 }
 
+QByteArray cloudHeader(const CloudResponse& response, const char* name)
+{
+    for (const auto& [key, value] : response.headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
 QCoro::Task<CloudResponse> CloudHttp::send(CloudRequest request)
 {
+    co_return co_await stream(std::move(request), nullptr);
+}
+
+QCoro::Task<CloudResponse> CloudHttp::stream(CloudRequest request, Sink sink)
+{
     for (int hop = 0;; ++hop) {
-        CloudResponse response = co_await sendOnce(request);
+        CloudResponse response = co_await sendOnce(request, sink ? &sink : nullptr);
         const bool redirect = response.status == 301 || response.status == 302 || response.status == 303 ||
                               response.status == 307 || response.status == 308;
         if (!redirect || hop >= request.maxRedirects)
             co_return response;
-        QByteArray location;
-        for (const auto& [name, value] : response.headers)
-            if (name.compare("location", Qt::CaseInsensitive) == 0)
-                location = value;
+        const QByteArray location = cloudHeader(response, "location");
         if (location.isEmpty())
             co_return response;
         const QUrl next = request.url.resolved(QUrl::fromEncoded(location));
@@ -53,7 +64,7 @@ QCoro::Task<CloudResponse> CloudHttp::send(CloudRequest request)
     }
 }
 
-QCoro::Task<CloudResponse> CloudHttp::sendOnce(const CloudRequest& request)
+QCoro::Task<CloudResponse> CloudHttp::sendOnce(const CloudRequest& request, const Sink* sink)
 {
     QNetworkRequest req(request.url);
     for (const auto& [name, value] : request.headers)
@@ -76,15 +87,76 @@ QCoro::Task<CloudResponse> CloudHttp::sendOnce(const CloudRequest& request)
         });
         limit.start(*request.limit);
     }
-    if (!reply->isFinished())
+    auto statusOf = [&reply]() { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); };
+    CloudResponse response;
+    bool streaming = false;
+    if (sink) {
+        // Waits piece by piece: the whole-response timer alone cannot tell a slow server from a
+        // silent one.
+        bool silent = false;
+        const auto sent = std::chrono::steady_clock::now();
+        for (;;) {
+            if (!streaming && statusOf().isValid()) {
+                const int status = statusOf().toInt();
+                if (status >= 200 && status <= 299) {
+                    streaming = true;
+                    response.status = status;
+                    response.headers = reply->rawHeaderPairs();
+                }
+            }
+            if (streaming && reply->bytesAvailable() > 0) {
+                (*sink)(response, reply->readAll());
+                continue;
+            }
+            if (reply->isFinished() || timedOut)
+                break;
+            std::optional<std::chrono::milliseconds> wait;
+            if (statusOf().isValid()) {
+                wait = request.silenceLimit;
+            } else if (request.headerLimit) {
+                const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+                wait = std::max(*request.headerLimit - spent, std::chrono::milliseconds(1));
+            }
+            // One timer wakes the loop: at once on data, headers or the end, else when the wait runs out.
+            QTimer wake;
+            wake.setSingleShot(true);
+            bool woke = false;
+            auto rouse = [&wake, &woke] {
+                woke = true;
+                wake.start(0);
+            };
+            QObject::connect(reply.get(), &QNetworkReply::readyRead, &wake, rouse);
+            QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &wake, rouse);
+            QObject::connect(reply.get(), &QNetworkReply::finished, &wake, rouse);
+            QObject::connect(reply.get(), &QNetworkReply::errorOccurred, &wake, rouse);
+            if (wait)
+                wake.start(*wait);
+            co_await qCoro(&wake, &QTimer::timeout);
+            if (!woke && !timedOut) {
+                silent = true;
+                reply->abort();
+                break;
+            }
+        }
+        if (silent) {
+            limit.stop();
+            throw TimeoutException(QStringLiteral("Cloud request timed out"));
+        }
+    } else if (!reply->isFinished()) {
         co_await qCoro(reply.get()).waitForFinished();
+    }
     limit.stop();
     if (timedOut)
         throw TimeoutException(QStringLiteral("Cloud request timed out"));
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QVariant status = statusOf();
     if (!status.isValid())
         throw NetworkException(reply->errorString());
-    CloudResponse response;
+    if (streaming) {
+        // A body cut off by the peer is a failure, not a short file.
+        if (reply->error() != QNetworkReply::NoError)
+            throw NetworkException(reply->errorString());
+        co_return response;
+    }
     response.status = status.toInt();
     response.body = reply->readAll();
     response.headers = reply->rawHeaderPairs();

@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace tandelo {
@@ -28,6 +29,9 @@ struct CloudRequest {
     QByteArray body;
     // The whole response must arrive within this time; none when absent.
     std::optional<std::chrono::milliseconds> limit;
+    // For a streamed answer: until the response headers, and between two pieces of the body.
+    std::optional<std::chrono::milliseconds> headerLimit;
+    std::optional<std::chrono::milliseconds> silenceLimit;
     // Redirects followed by hand; an "Authorization" header never goes to another host.
     int maxRedirects = 0;
 };
@@ -42,11 +46,17 @@ public:
     // NetworkException with the platform's text; a passed limit a TimeoutException.
     QCoro::Task<CloudResponse> send(CloudRequest request);
 
+    // Receives each piece of a 2xx body as it arrives (the response holds status and headers);
+    // such a body is not kept in the response. A sink that throws ends the request.
+    using Sink = std::function<void(const CloudResponse& head, const QByteArray& piece)>;
+    // As send, but a 2xx body goes piece by piece to the sink, within the request's three limits.
+    QCoro::Task<CloudResponse> stream(CloudRequest request, Sink sink);
+
     // Whether a header may follow a redirect from `from` to `to` (same scheme, host and port).
     static bool sameOrigin(const QUrl& from, const QUrl& to);
 
 private:
-    QCoro::Task<CloudResponse> sendOnce(const CloudRequest& request);
+    QCoro::Task<CloudResponse> sendOnce(const CloudRequest& request, const Sink* sink);
 
     QNetworkAccessManager manager_;
     QList<QSslCertificate> authorities_;
@@ -57,6 +67,9 @@ private:
 Json decodeCloudResponse(const CloudResponse& response);
 // Raises CloudStorageFull for status 507 or a provider's full-drive marker in the body.
 void checkCloudFull(int status, const QByteArray& body);
+
+// The value of a response header (case-insensitive name); empty when absent.
+QByteArray cloudHeader(const CloudResponse& response, const char* name);
 
 // True when the failure is a 401 answer (as opposed to a refused refresh).
 class CloudUnauthorized : public CloudSessionExpired {

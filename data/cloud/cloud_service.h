@@ -31,6 +31,10 @@ struct CloudSettings {
     quint16 redirectPort = 53682;
     std::chrono::milliseconds signInLimit{std::chrono::seconds(300)};
     std::chrono::milliseconds requestLimit{std::chrono::seconds(30)};
+    std::chrono::milliseconds downloadHeaderLimit{std::chrono::seconds(40)};
+    std::chrono::milliseconds downloadSilenceLimit{std::chrono::seconds(60)};
+    // The user's private folder downloads land in; empty: the cache's "transfers" folder.
+    QString temporaryFolder;
 
     static std::map<CloudHost, QUrl> publicHosts();
     // Client ids and secret given to the build (CMake options); empty when none were.
@@ -46,6 +50,10 @@ struct CloudPlatform {
     TimerFactory timers = systemTimers();
     std::function<qint64()> nowMs;
 };
+
+// The name of a download's temporary file: the time, then the name with path separators and
+// control characters replaced by "_", within the 255 bytes a file name may hold.
+QString cloudTemporaryName(const QString& downloadName, qint64 microseconds);
 
 // Whether `uri` is the expected redirect address: same scheme, host and port, and the same path
 // once "/" is read as the empty path.
@@ -79,6 +87,10 @@ public:
     QCoro::Task<CloudItem> createFolder(CloudAccount account, QString name, std::optional<QString> parentId);
     QCoro::Task<void> rename(CloudAccount account, CloudItem item, QString newName);
     QCoro::Task<std::optional<CloudQuota>> quota(CloudAccount account);
+    // Streams one file (a Google document as PDF) into a new file of the private folder and
+    // returns its path; the caller deletes it. A failure leaves no file.
+    QCoro::Task<QString> download(CloudAccount account, CloudItem item, CloudOperation& operation);
+    QString temporaryFolder() const;
 
     // Building blocks, public for the transfer code and for tests.
     QCoro::Task<Json> exchange(CloudProvider provider, QList<QPair<QString, QString>> fields);
@@ -87,6 +99,8 @@ public:
     QCoro::Task<Json> jsonGet(QUrl uri, QString accessToken);
     QCoro::Task<Json> jsonPost(QUrl uri, QString accessToken, std::optional<Json> map);
     static void checkName(const QString& name);
+    // JSON for a request header: every UTF-16 unit outside printable ASCII as a \u escape.
+    static QByteArray headerJson(const Json& map);
     QUrl hostUrl(CloudHost host, const QString& path) const;
 
 private:

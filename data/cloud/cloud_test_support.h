@@ -35,7 +35,17 @@ public:
         platform.nowMs = [this] { return now ? now : QDateTime::currentMSecsSinceEpoch(); };
         if (timers)
             platform.timers = *timers;
-        service = std::make_unique<CloudService>(standin.settings(), platform);
+        platform_ = platform;
+        configure([](CloudSettings&) {});
+    }
+
+    // Rebuilds the service with changed settings (the accounts and tokens stay in the store).
+    void configure(const std::function<void(CloudSettings&)>& change)
+    {
+        CloudSettings settings = standin.settings();
+        settings.temporaryFolder = scratch_.filePath(QStringLiteral("private"));
+        change(settings);
+        service = std::make_unique<CloudService>(settings, platform_);
     }
 
     ~CloudHarness()
@@ -109,6 +119,8 @@ private:
     }
 
     std::shared_ptr<SecretStore> store_;
+    QTemporaryDir scratch_;
+    CloudPlatform platform_;
     std::vector<std::unique_ptr<QProcess>> agents_;
 };
 

@@ -5,6 +5,7 @@
 #include "data/nas/sftp_session.h"
 #include "data/nas/smb_connection.h"
 #include "data/nas/wake.h"
+#include "data/private_file.h"
 #include "data/secure_storage_secret_store.h"
 #include "net/errors.h"
 #include "net/transfer_engine_files.h"
@@ -114,49 +115,6 @@ private:
     QFile& file_;
 };
 
-// The private folder, made 0700 if missing; an existing one must be a real folder of this user.
-// Returns its descriptor.
-int openPrivateFolder(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    QDir().mkpath(QFileInfo(path).path());
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        throw StateError(QStringLiteral("Cannot make the temporary folder."));
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()
-        || ((info.st_mode & 0777) != 0700 && ::fchmod(fd, 0700) != 0)) {
-        if (fd >= 0)
-            ::close(fd);
-        throw StateError(QStringLiteral("The temporary folder is not private."));
-    }
-    return fd;
-}
-
-// A new file in the private folder, made exclusively and without following links.
-QString createPrivateFile(const QString& folder, const QString& name, QFile& file)
-{
-    const int dir = openPrivateFolder(folder);
-    const qint64 start = QDateTime::currentMSecsSinceEpoch() * 1000;
-    for (qint64 attempt = 0; attempt < 100; ++attempt) {
-        const QString fileName = nasTemporaryName(name, start + attempt);
-        const int fd = ::openat(dir, QFile::encodeName(fileName).constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(dir);
-            if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-                ::close(fd);
-                throw StateError(QStringLiteral("Cannot open the temporary file."));
-            }
-            return folder + u'/' + fileName;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    ::close(dir);
-    throw StateError(QStringLiteral("Cannot make the temporary file."));
-}
-
 QString subjectOf(const QSslCertificate& certificate)
 {
     const QByteArray der = certificate.toDer();
@@ -183,15 +141,7 @@ template <typename Step> QCoro::Task<void> quietly(Step step)
 
 QString nasTemporaryName(const QString& name, qint64 microseconds)
 {
-    QString safe;
-    safe.reserve(name.size());
-    for (QChar c : name)
-        safe += (c == u'/' || c == u'\\' || c.unicode() < 0x20) ? QChar(u'_') : c;
-    QString result = QStringLiteral("tandelo-cloud-nas-%1-").arg(microseconds) + safe;
-    // A file name holds at most 255 bytes.
-    while (QFile::encodeName(result).size() > 255)
-        result.chop(result.at(result.size() - 1).isLowSurrogate() ? 2 : 1);
-    return result;
+    return privateFileName(QStringLiteral("tandelo-cloud-nas-"), name, microseconds);
 }
 
 QCoro::Task<bool> nasNameTaken(NasConnection& connection, QString path, std::optional<QString> except)
@@ -362,7 +312,8 @@ QCoro::Task<QString> NasService::download(NasAccount account, NasItem item, NasO
     StallWatch stall(options_.stallTimeout, [raw] { raw->close(); });
     std::unique_ptr<NasChunks> stream;
     try {
-        path = createPrivateFile(temporaryFolder(), item.name(), file);
+        path = createPrivateFile(
+            temporaryFolder(), [&](qint64 microseconds) { return nasTemporaryName(item.name(), microseconds); }, file);
         stream = connection->read(item.path(), operation);
         qint64 received = 0;
         for (;;) {

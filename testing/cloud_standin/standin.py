@@ -23,6 +23,8 @@ import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+# Graph's pre-authenticated download addresses live on a host of their own.
+EXTRA_KINDS = ["onedrive-files"]
 HOST_KINDS = ["google-signin", "google-token", "google-api", "microsoft-identity",
               "microsoft-graph", "dropbox-web", "dropbox-api", "dropbox-content"]
 
@@ -56,6 +58,8 @@ class State:
         self.google = {"0AROOT": {"id": "0AROOT", "name": "My Drive", "mimeType": FOLDER_MIME,
                                   "parents": [], "trashed": False}}
         self.graph = {"ROOT01": {"id": "ROOT01", "name": "root", "folder": {"childCount": 0}, "parent": None}}
+        self.content = {}        # (provider, id) -> bytes; files without an entry hold a fixed pattern
+        self.graph_downloads = {}  # pre-authenticated download token -> item id
 
     def next_id(self):
         return next(self.ids)
@@ -71,6 +75,73 @@ ACCOUNTS = {
                  "displayName": "Ada"},
 }
 GOOGLE_SCOPES = "https://www.googleapis.com/auth/drive https://www.googleapis.com/auth/userinfo.email"
+
+
+def file_content(provider, key, size):
+    with LOCK:
+        stored = STATE.content.get((provider, key))
+    if stored is not None:
+        return stored
+    block = hashlib.sha256(key.encode()).digest()
+    return (block * (size // len(block) + 1))[:size]
+
+
+class ContentReply(Exception):
+    """A file's bytes, sent the way the download faults say (short length, dropped, stalled)."""
+
+    def __init__(self, data, headers=None, content_type="application/octet-stream"):
+        super().__init__(200)
+        self.data = data
+        self.headers = headers or {}
+        self.content_type = content_type
+
+    def send(self, handler):
+        with LOCK:
+            faults = dict(STATE.faults)
+        delay = faults.get("download_header_delay")
+        if delay:
+            time.sleep(delay)
+        data = self.data
+        declared = len(data)
+        if faults.get("download_truncate") is not None:
+            data = data[:faults["download_truncate"]]
+            declared = len(data)
+        handler.send_response(200)
+        handler.send_header("Content-Type", self.content_type)
+        handler.send_header("Content-Length", str(declared))
+        for k, v in self.headers.items():
+            handler.send_header(k, v)
+        handler.end_headers()
+        drop = faults.get("download_drop_after")
+        stall = faults.get("download_stall")  # {"after": bytes, "seconds": s}
+        if drop is not None:
+            handler.wfile.write(data[:drop])
+            handler.wfile.flush()
+            handler.close_connection = True
+            return
+        if stall:
+            handler.wfile.write(data[:stall["after"]])
+            handler.wfile.flush()
+            time.sleep(stall["seconds"])
+            data = data[stall["after"]:]
+        for i in range(0, len(data), 1 << 20):
+            handler.wfile.write(data[i:i + (1 << 20)])
+
+
+def redirect_hops(handler, query):
+    """With the fault "download_redirects" = N, answers 302 to the same address N times."""
+    with LOCK:
+        wanted = STATE.faults.get("download_redirects", 0)
+    params = dict(urllib.parse.parse_qsl(query, keep_blank_values=True))
+    hop = int(params.get("hop", "0"))
+    if hop < wanted:
+        params["hop"] = str(hop + 1)
+        path = handler.path.partition("?")[0]
+        raise Reply(302, b"", "text/plain", {"Location": path + "?" + urllib.parse.urlencode(params)})
+
+
+def ascii_json(obj):
+    return json.dumps(obj, ensure_ascii=True)
 
 
 class Reply(Exception):
@@ -613,6 +684,7 @@ def google_add(name, parent="0AROOT", mime="text/plain", size=0, trashed=False):
 def google_api(handler, path, query, body):
     bearer("google", handler)
     params = {k: v[0] for k, v in urllib.parse.parse_qs(query, keep_blank_values=True).items()}
+    google_media(handler, path, params, query)
     fields = google_fields(params["fields"]) if "fields" in params else None
     method = handler.command
     if path == "/oauth2/v3/userinfo" and method == "GET":
@@ -727,6 +799,7 @@ def graph_api(handler, raw_path, query, body):
     params = {k: v[0] for k, v in urllib.parse.parse_qs(query, keep_blank_values=True).items()}
     path = urllib.parse.unquote(raw_path)
     method = handler.command
+    graph_content(handler, path)
     if path == "/v1.0/me" and method == "GET":
         a = ACCOUNTS["onedrive"]
         profile_reply({"id": a["id"], "displayName": a["displayName"],
@@ -794,6 +867,95 @@ def graph_api(handler, raw_path, query, body):
     graph_error(400, "invalidRequest", "Invalid request")
 
 
+# ---------------------------------------------------------------- file content
+
+def dropbox_content_args(handler, endpoint):
+    raw = handler.headers.get("Dropbox-API-Arg")
+    if raw is None:
+        raise Reply(400, f'Error in call to API function "{endpoint}": Must provide HTTP header "Dropbox-API-Arg"'
+                    ' or URL parameter "arg".'.encode(), "text/plain")
+    if any(ord(c) > 126 for c in raw):
+        raise Reply(400, f'Error in call to API function "{endpoint}": HTTP header "Dropbox-API-Arg": could not'
+                    ' decode input as JSON'.encode(), "text/plain")
+    try:
+        return json.loads(raw)
+    except ValueError:
+        raise Reply(400, f'Error in call to API function "{endpoint}": HTTP header "Dropbox-API-Arg": could not'
+                    ' decode input as JSON'.encode(), "text/plain")
+
+
+def dropbox_lookup(path):
+    with LOCK:
+        if path.startswith("id:"):
+            return next((e for e in STATE.dropbox.values() if e["id"] == path), None)
+        return STATE.dropbox.get(path.lower())
+
+
+def dropbox_content(handler, path, body):
+    bearer("dropbox", handler)
+    if path == "/2/files/download":
+        args = dropbox_content_args(handler, "files/download")
+        entry = dropbox_lookup(args.get("path", ""))
+        if entry is None:
+            dropbox_error("path/not_found/.", {".tag": "path", "path": {".tag": "not_found"}})
+        if entry["folder"]:
+            dropbox_error("path/not_file/.", {".tag": "path", "path": {".tag": "not_file"}})
+        data = file_content("dropbox", entry["path_lower"], entry["size"])
+        raise ContentReply(data, {"Dropbox-API-Result": ascii_json(dropbox_public(entry, tagged=False))})
+    return None
+
+
+def google_media(handler, path, params, query):
+    m = re.fullmatch(r"/drive/v3/files/([^/]+)(/export)?", path)
+    if not m or handler.command != "GET" or not (m.group(2) or params.get("alt") == "media"):
+        return
+    with LOCK:
+        f = STATE.google.get(m.group(1))
+    if f is None or f.get("trashed"):
+        google_error(404, "notFound", f"File not found: {m.group(1)}.")
+    native = f["mimeType"].startswith("application/vnd.google-apps.")
+    if m.group(2):
+        if not native or f["mimeType"] == FOLDER_MIME:
+            google_error(403, "fileNotExportable", "Export only supports Docs Editors files.")
+        if params.get("mimeType") != "application/pdf":
+            google_error(400, "badRequest", "The requested conversion is not supported.")
+        redirect_hops(handler, query)
+        raise ContentReply(b"%PDF-1.4\n% export of " + f["name"].encode() + b"\n%%EOF\n", content_type="application/pdf")
+    if native:
+        google_error(403, "fileNotDownloadable", "Only files with binary content can be downloaded. Use Export with"
+                     " Docs Editors files.")
+    redirect_hops(handler, query)
+    raise ContentReply(file_content("google", f["id"], int(f.get("size", 0))))
+
+
+def graph_content(handler, path):
+    m = re.fullmatch(r"/v1.0/me/drive/items/([^/]+)/content", path)
+    if not m or handler.command != "GET":
+        return
+    with LOCK:
+        item = STATE.graph.get(m.group(1))
+        if item is None:
+            graph_error(404, "itemNotFound", "The resource could not be found.")
+        if "folder" in item:
+            graph_error(400, "invalidRequest", "Cannot download a folder.")
+        key = secrets.token_urlsafe(16)
+        STATE.graph_downloads[key] = item["id"]
+    raise Reply(302, b"", "text/plain", {"Location": f"https://127.0.0.1:{PORTS['onedrive-files']}/download/{key}"})
+
+
+def graph_file(handler, path):
+    # Pre-authenticated: a bearer token here is refused.
+    if handler.headers.get("Authorization"):
+        graph_error(401, "InvalidAuthenticationToken", "Authorization is not accepted on a pre-authenticated URL.")
+    m = re.fullmatch(r"/download/([A-Za-z0-9_-]+)", path)
+    with LOCK:
+        iid = STATE.graph_downloads.get(m.group(1)) if m else None
+        item = STATE.graph.get(iid) if iid else None
+    if item is None:
+        graph_error(404, "itemNotFound", "The download address is not valid.")
+    raise ContentReply(file_content("onedrive", item["id"], int(item.get("size", 0))))
+
+
 # ---------------------------------------------------------------- control
 
 def control(handler, path, body):
@@ -826,20 +988,29 @@ def control(handler, path, body):
         provider, created = data["provider"], []
         names = [(n, True) for n in data.get("folders", [])] + [(n, False) for n in data.get("files", [])]
         names += [(f"{data.get('prefix', 'file')}{i:05d}.txt", False) for i in range(data.get("count", 0))]
+        # "content" (text) gives the files their bytes; else "size" (default 100) a fixed pattern.
+        content = data["content"].encode() if "content" in data else None
+        size = len(content) if content is not None else data.get("size", 100)
         for name, folder in names:
             if provider == "dropbox":
                 parent = data.get("parent", "")
                 with LOCK:
                     base = STATE.dropbox[parent.lower()]["path_display"] if parent else ""
-                e = dropbox_add(base + "/" + name, folder, 0 if folder else 100)
+                e = dropbox_add(base + "/" + name, folder, 0 if folder else size)
+                key = e["path_lower"]
                 created.append(dropbox_public(e))
             elif provider == "google":
                 f = google_add(name, data.get("parent", "0AROOT"), FOLDER_MIME if folder else
-                               data.get("mimeType", "text/plain"), 0 if folder else 100, data.get("trashed", False))
+                               data.get("mimeType", "text/plain"), 0 if folder else size, data.get("trashed", False))
+                key = f["id"]
                 created.append(google_public(f))
             else:
-                item = graph_add(name, data.get("parent", "ROOT01"), folder, 0 if folder else 100)
+                item = graph_add(name, data.get("parent", "ROOT01"), folder, 0 if folder else size)
+                key = item["id"]
                 created.append(graph_public(item))
+            if content is not None and not folder:
+                with LOCK:
+                    STATE.content[(provider, key)] = content
         raise json_reply(200, {"created": created})
     raise json_reply(404, {"error": "unknown control"})
 
@@ -861,7 +1032,8 @@ ROUTES = {
     "dropbox-web": lambda h, p, q, b: authorize("dropbox", h, q) if p == "/oauth2/authorize" and h.command == "GET"
     else consent("dropbox", form_of(b)) if p == "/oauth2/consent" and h.command == "POST" else None,
     "dropbox-api": lambda h, p, q, b: dropbox_api(h, p, b) if h.command == "POST" else None,
-    "dropbox-content": lambda h, p, q, b: None,
+    "dropbox-content": lambda h, p, q, b: dropbox_content(h, p, b) if h.command == "POST" else None,
+    "onedrive-files": lambda h, p, q, b: graph_file(h, p) if h.command == "GET" else None,
 }
 
 
@@ -888,6 +1060,8 @@ def make_handler(kind):
                                       "body": body.decode("utf-8", "replace")})
                 ROUTES[kind](self, path, query, body)
                 raise json_reply(404, {"error": f"no such endpoint on {kind}"})
+            except ContentReply as c:
+                c.send(self)
             except Reply as r:
                 self.send_response(r.status)
                 self.send_header("Content-Type", r.content_type)
@@ -924,7 +1098,7 @@ def main():
     context.minimum_version = ssl.TLSVersion.TLSv1_2
     context.load_cert_chain(ARGS.cert, ARGS.key)
     servers = []
-    for kind in HOST_KINDS + ["control"]:
+    for kind in HOST_KINDS + EXTRA_KINDS + ["control"]:
         server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(kind))
         server.daemon_threads = True
         if kind != "control":
@@ -932,7 +1106,8 @@ def main():
         PORTS[kind] = server.server_address[1]
         threading.Thread(target=server.serve_forever, daemon=True).start()
         servers.append(server)
-    print(json.dumps({"hosts": {k: PORTS[k] for k in HOST_KINDS}, "control": PORTS["control"]}), flush=True)
+    print(json.dumps({"hosts": {k: PORTS[k] for k in HOST_KINDS + EXTRA_KINDS}, "control": PORTS["control"]}),
+          flush=True)
     sys.stdin.read()
 
 
