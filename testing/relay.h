@@ -93,11 +93,12 @@ private:
             in->write(out->readAll());
         });
         // A dead link carries no close either: its sockets stay open until the relay goes.
-        QObject::connect(in, &QTcpSocket::disconnected, out, [this, out, index] {
+        // In the relay's context: its sockets close as it is destroyed, when it is a relay no more.
+        QObject::connect(in, &QTcpSocket::disconnected, this, [this, out, index] {
             if (!(index == 0 && dead_))
                 out->disconnectFromHost();
         });
-        QObject::connect(out, &QTcpSocket::disconnected, in, [this, in, index] {
+        QObject::connect(out, &QTcpSocket::disconnected, this, [this, in, index] {
             if (!(index == 0 && dead_))
                 in->disconnectFromHost();
         });
