@@ -4,6 +4,7 @@
 
 #include "net/errors.h"
 #include "testing/fault_proxy.h"
+#include "testing/files.h"
 
 #include <QDirIterator>
 #include <QSslConfiguration>
@@ -620,4 +621,61 @@ TEST(WebDavTrustedCertificate, NeedsNoPin)
     NasOperation operation;
     EXPECT_NO_THROW(runTask(service.search(account, QStringLiteral("/"), QStringLiteral("x"), operation)));
     QSslConfiguration::setDefaultConfiguration(saved);
+}
+
+// Bodies without a length: in chunks, or up to the close. Served by a few lines of Python's
+// HTTP server over TLS, since both WebDAV servers send lengths for files.
+TEST(WebDavDownload, ReadsChunkedBodiesAndBodiesEndedByTheClose)
+{
+    NAS_REQUIRE(haveProgram(QStringLiteral("python3")), "python3");
+    QTemporaryDir dir;
+    const TestCertificate certificate = TestCertificate::make(dir.path(), QStringLiteral("server"));
+    const QString script = QStringLiteral(R"(
+import http.server, ssl, sys
+class Handler(http.server.BaseHTTPRequestHandler):
+    def log_message(self, *args): pass
+    def do_GET(self):
+        if self.path == '/chunked.txt':
+            self.protocol_version = 'HTTP/1.1'
+            self.send_response(200)
+            self.send_header('Transfer-Encoding', 'chunked')
+            self.end_headers()
+            self.wfile.write(b'5\r\nhello\r\n6;note=x\r\n world\r\n0\r\n\r\n')
+        else:
+            self.protocol_version = 'HTTP/1.0'
+            self.send_response(200)
+            self.end_headers()
+            self.wfile.write(b'until the close')
+        self.wfile.flush()
+server = http.server.HTTPServer(('127.0.0.1', 0), Handler)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(sys.argv[1], sys.argv[2])
+server.socket = context.wrap_socket(server.socket, server_side=True)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)");
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, certificate.certificate, certificate.key});
+    ASSERT_TRUE(python.waitForReadyRead(10'000));
+    const int port = python.readLine().trimmed().toInt();
+    ASSERT_GT(port, 0);
+    NasService::Options options;
+    options.temporaryFolder = dir.filePath(QStringLiteral("private"));
+    NasService service(std::make_unique<InMemorySecretStore>(), options);
+    const NasAccount account =
+        runTask(service.save(NasAccount(newId(), QStringLiteral("Py"), NasProtocol::webdav, QStringLiteral("127.0.0.1"),
+                                        port, kUser, {}, {}, {}, certificate.opensslFingerprint()),
+                             kPassword));
+    for (const auto& [name, body] : {std::pair{"chunked.txt", QByteArray("hello world")},
+                                     std::pair{"closed.txt", QByteArray("until the close")}}) {
+        NasOperation operation;
+        const QString file = runTask(service.download(
+            account,
+            NasItem(QString::fromLatin1(name), u'/' + QString::fromLatin1(name), false, body.size(), QString()),
+            operation));
+        EXPECT_EQ(readFile(file), body) << name;
+        QFile::remove(file);
+    }
+    python.kill();
+    python.waitForFinished();
 }

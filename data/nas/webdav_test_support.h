@@ -5,6 +5,7 @@
 // made for the test.
 
 #include "testing/async.h"
+#include "testing/ports.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -248,7 +249,9 @@ public:
         QFile::setPermissions(certificate.key, QFile::permissions(certificate.key) | QFileDevice::ReadOther);
 
         for (int attempt = 0; attempt < 5; ++attempt) {
-            server->port_ = freeLoopbackPort();
+            // Kept bound until Apache takes it, so no test beside this one is handed it.
+            server->reserved_ = std::make_unique<ReservedPort>();
+            server->port_ = server->reserved_->port();
             server->redirectPort_ = freeLoopbackPort(QStringLiteral("127.0.0.2"));
             const QString m = QStringLiteral("/usr/lib/apache2/modules/");
             QStringList modules = {
@@ -281,6 +284,7 @@ public:
             file.open(QIODevice::WriteOnly);
             file.write(config.toUtf8());
             file.close();
+            QFile::remove(b + QStringLiteral("/run/httpd.pid"));
             server->process_ = std::make_unique<QProcess>();
             server->process_->setProcessChannelMode(QProcess::MergedChannels);
             // In the foreground, so the test owns the process and stops it.
@@ -290,7 +294,8 @@ public:
             while (clock.elapsed() < 10'000 && server->process_->state() != QProcess::NotRunning) {
                 QTcpSocket probe;
                 probe.connectToHost(QHostAddress::LocalHost, quint16(server->port_));
-                if (probe.waitForConnected(200))
+                // Apache writes its pid file once it holds its ports.
+                if (probe.waitForConnected(200) && QFile::exists(b + QStringLiteral("/run/httpd.pid")))
                     return server;
                 if (server->process_->waitForFinished(50))
                     break;
@@ -308,6 +313,7 @@ public:
 private:
     QString base_;
     int redirectPort_ = 0;
+    std::unique_ptr<ReservedPort> reserved_;
 };
 
 } // namespace tandelo::testing
