@@ -11,7 +11,7 @@ cmake --build "$build" -j "$(nproc)"
 
 # Left out here, kept in the normal pass: tests that measure resident memory, which the
 # sanitizer's shadow memory and quarantine make meaningless.
-skip='^LinkShareTest\.GibibyteDownloadIsExactWithFlatMemory$'
+skip='^LinkShareTest\.(GibibyteDownloadIsExactWithFlatMemory|HostileClientsLeaveMemoryFlatAndADownloadWhole)$'
 
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"

@@ -33,6 +33,16 @@ public:
                 bridge(in);
         });
     }
+    // The bridged sockets go first and quietly: destroyed with the QObject base, they would
+    // report their close to a relay whose members are gone.
+    ~Relay() override
+    {
+        for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+            QObject::disconnect(socket, nullptr, nullptr, nullptr);
+            socket->abort();
+            delete socket;
+        }
+    }
     int port() const { return server_.serverPort(); }
     // A stalled first connection forwards again, from what the sender has queued meanwhile.
     void release()
