@@ -32,7 +32,7 @@ public:
     // Pieces of a read.
     static constexpr qint64 kReadPiece = 1024 * 1024;
     // How long a close waits for a running call before it gives the worker up.
-    static constexpr int kCloseWaitMs = 4500;
+    static constexpr int kCloseWaitMs = 4000;
 
     struct Core;
 
