@@ -1,5 +1,6 @@
 #include "core/widgets/navigator.h"
 
+#include "core/widgets/accessible.h"
 #include "core/widgets/screen_context.h"
 
 #include <QAccessible>
@@ -33,6 +34,9 @@ OverlayRoute::OverlayRoute(ScreenContext& context, QWidget* content, RouteOption
     setFocusPolicy(Qt::NoFocus);
     content->setParent(this);
     content->setAutoFillBackground(false);
+    // Dialogs and sheets say what they are; the role goes before the name.
+    if (options_.kind != RouteKind::page && !content->property("tdAccessibleRole").isValid())
+        setAccessibleRole(content, QAccessible::Dialog);
     if (!options_.accessibleName.isEmpty())
         content->setAccessibleName(options_.accessibleName);
     setGeometry(parent->rect());

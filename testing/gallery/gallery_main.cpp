@@ -112,14 +112,13 @@ int main(int argc, char** argv)
 
     FirstFrame first([&] {
         if (cli.isSet("exit-after-first-frame")) {
-            std::printf("first-frame-ms %.1f\n", clock.nsecsElapsed() / 1e6);
+            std::printf("first-frame-ms %.1f peak-kib %ld\n", clock.nsecsElapsed() / 1e6, peakKiB());
             std::fflush(stdout);
             QCoreApplication::exit(0);
         }
     });
-    window->installEventFilter(&first);
-    if (gallery)
-        gallery->gallery->installEventFilter(&first);
+    // Any widget's paint: opaque parts cover the window, which then gets none of its own.
+    app.installEventFilter(&first);
     window->show();
     if (gallery && cli.isSet("overlay"))
         gallery->gallery->openSampleOverlay();
