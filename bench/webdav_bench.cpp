@@ -1,7 +1,7 @@
 // Downloads and uploads through NasService against rclone's WebDAV server over HTTPS (a private
 // server on 127.0.0.1 with a certificate made for the run), beside curl doing the same transfers
-// in the same run. Prints MB/s, the ratio to curl and the peak memory each of our transfers
-// added to this process.
+// in the same run (both write downloads to a file on the same disk). Prints MB/s, the ratio to curl and the peak memory
+// each of our transfers added to this process.
 //
 //   webdav_bench [MiB...]     (default 1024; e.g. "1024 4096")
 
@@ -40,10 +40,9 @@ bool curl(const QStringList& args)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral("curl"),
-                  QStringList{QStringLiteral("-sSk"), QStringLiteral("--http1.1"), QStringLiteral("-u"),
-                              kUser + u':' + kPassword, QStringLiteral("-o"), QStringLiteral("/dev/null")}
-                      + args);
+    process.start(QStringLiteral("curl"), QStringList{QStringLiteral("-sSk"), QStringLiteral("--http1.1"),
+                                                      QStringLiteral("-u"), kUser + u':' + kPassword}
+                                              + args);
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
@@ -82,7 +81,10 @@ int main(int argc, char** argv)
         const QString name = QStringLiteral("file-%1.bin").arg(size / kMiB);
         // Down: the file is put on the server's disk directly, then fetched.
         QFile::copy(local, server->root() + u'/' + name);
-        const double curlDown = seconds([&] { curl({base + name}); });
+        // Both write what they fetch to a file on the same disk.
+        const QString curlFile = dir.filePath(QStringLiteral("curl-download.bin"));
+        const double curlDown = seconds([&] { curl({QStringLiteral("-o"), curlFile, base + name}); });
+        QFile::remove(curlFile);
         const qint64 before = statusKiB("VmRSS:");
         resetPeak();
         QString downloaded;
@@ -96,7 +98,8 @@ int main(int argc, char** argv)
         QFile::remove(downloaded);
         // Up.
         const double curlUp = seconds([&] {
-            curl({QStringLiteral("-T"), local, base + QStringLiteral("curl-") + name});
+            curl({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-T"), local,
+                  base + QStringLiteral("curl-") + name});
         });
         const qint64 beforeUp = statusKiB("VmRSS:");
         resetPeak();

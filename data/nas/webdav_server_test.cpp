@@ -236,6 +236,40 @@ TEST_P(WebDavServerTest, RoundTripKeepsTheBytesAndLeavesNoPartFile)
     QFile::remove(downloaded);
 }
 
+TEST_P(WebDavServerTest, DownloadsLandOnlyInAPrivateFolderOfThisUser)
+{
+    serverFile(QStringLiteral("/f.bin"), 10, 1);
+    const NasItem item = *find(QStringLiteral("/"), QStringLiteral("f.bin"));
+    auto serviceIn = [&](const QString& folder) {
+        NasService::Options options;
+        options.temporaryFolder = folder;
+        return std::make_unique<NasService>(std::make_unique<InMemorySecretStore>(), options);
+    };
+    // A link planted where the folder belongs is not followed.
+    QTemporaryDir elsewhere;
+    const QString linked = dir_.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), linked));
+    std::unique_ptr<NasService> viaLink = serviceIn(linked);
+    const NasAccount linkedAccount = save(account_, viaLink.get());
+    NasOperation refused;
+    EXPECT_EQ(failureOf(viaLink->download(linkedAccount, item, refused)), NasFailure::other);
+    EXPECT_EQ(filesIn(elsewhere.path()), QStringList());
+    // A folder of this user that others could enter is made private again.
+    const QString loose = dir_.filePath(QStringLiteral("loose"));
+    ASSERT_TRUE(QDir().mkpath(loose));
+    ASSERT_EQ(::chmod(QFile::encodeName(loose).constData(), 0777), 0);
+    std::unique_ptr<NasService> inLoose = serviceIn(loose);
+    const NasAccount looseAccount = save(account_, inLoose.get());
+    NasOperation fine;
+    const QString file = runTask(inLoose->download(looseAccount, item, fine));
+    EXPECT_EQ(QFileInfo(file).path(), loose);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(loose).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 TEST_P(WebDavServerTest, AnExistingNameInAnyCaseIsNeverReplacedAndNoBodyIsSent)
 {
     serverFile(QStringLiteral("/docs/report.txt"), 1000, 7);
