@@ -271,7 +271,8 @@ TransferTileView describeTransfer(const TransferSession& session, const Transfer
 
 TransferTile::TransferTile(ScreenContext& context, const TransferSession& session, TransferEngine* engine,
                            bool showSavedPath, QWidget* parent)
-    : QWidget(parent), context_(context), session_(session), engine_(engine), showSavedPath_(showSavedPath)
+    : QWidget(parent), context_(context), session_(session), engine_(engine), showSavedPath_(showSavedPath),
+      redraw_(this, [this] { sync(); })
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* col = new QVBoxLayout(this);
@@ -361,14 +362,15 @@ TransferTile::TransferTile(ScreenContext& context, const TransferSession& sessio
 
 void TransferTile::setSession(const TransferSession& session)
 {
-    if (session == session_ && !view_.title.isEmpty())
+    if (session == session_)
         return;
     session_ = session;
-    sync();
+    redraw_.request();
 }
 
 void TransferTile::sync()
 {
+    ++syncs_;
     view_ = describeTransfer(session_, engine_.data(), showSavedPath_, context_.texts(), context_.language());
     const TransferTileView& v = view_;
     thumb_->setVisible(!v.folderBadge);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/sync.h"
 #include "core/widgets/text_label.h"
 #include "protocol/session.h"
 
@@ -86,9 +87,12 @@ class TransferTile : public QWidget {
 public:
     TransferTile(ScreenContext& context, const TransferSession& session, TransferEngine* engine, bool showSavedPath,
                  QWidget* parent = nullptr);
+    // A new snapshot: the parts change in place, once per event-loop turn however many
+    // snapshots arrive in it.
     void setSession(const TransferSession& session);
     const TransferSession& session() const { return session_; }
     const TransferTileView& view() const { return view_; }
+    int syncs() const { return syncs_; }
 
     // The parts, for tests and the accessibility walk.
     QToolButton* cancelButton() const { return cancel_; }
@@ -109,6 +113,8 @@ private:
     QPointer<TransferEngine> engine_;
     bool showSavedPath_;
     TransferTileView view_;
+    SyncCoalescer redraw_;
+    int syncs_ = 0;
 
     FileThumb* thumb_;
     IconBadge* folder_;

@@ -127,11 +127,31 @@ TEST(TransferTileTest, ButtonsActOnTheEngine)
     EXPECT_EQ(engine.calls, QStringList{"pause s1"});
     // The held session comes back paused: the control offers Resume.
     tile.setSession(session("s1", D::send, S::paused, one, {}, 10, 0));
+    QCoreApplication::processEvents();
     EXPECT_EQ(tile.pauseButton()->button()->accessibleName(), QStringLiteral("Resume"));
     tile.pauseButton()->button()->click();
     tile.cancelButton()->click();
     EXPECT_EQ(engine.calls, (QStringList{"pause s1", "resume s1", "cancel s1"}));
     EXPECT_EQ(tile.cancelButton()->accessibleName(), QStringLiteral("Cancel"));
+}
+
+TEST(TransferTileTest, SnapshotsOfOneTurnRedrawOnce)
+{
+    ScreenHarness h;
+    RecordingEngine engine;
+    const QList<FileEntry> one{file(QStringLiteral("big.iso"), 1000)};
+    TransferTile tile(h.ctx(), session("s", D::send, S::transferring, one, {}, 0, 10), &engine, false, h.window.get());
+    const int before = tile.syncs();
+    for (int bytes = 100; bytes <= 500; bytes += 100)
+        tile.setSession(session("s", D::send, S::transferring, one, {}, bytes, 10));
+    EXPECT_EQ(tile.syncs(), before); // nothing yet: the redraw waits for the turn to end
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tile.syncs(), before + 1);
+    EXPECT_TRUE(tile.view().figures.startsWith(QStringLiteral("50%")));
+    // An unchanged snapshot asks for nothing.
+    tile.setSession(tile.session());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tile.syncs(), before + 1);
 }
 
 TEST(TransferTileTest, ReadingAMessageThatIsGoneOrGrownGivesANotice)
