@@ -433,14 +433,19 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                         StagedWriter* out = &writer;
                         const int which = current;
                         const qint64 length = filled;
-                        auto hashJob = [hash, blockData, length] { hash->update(blockData, length); };
-                        auto writeJob = [out, which, length](int before) {
-                            return before ? before : out->write(which, length);
+                        // Each job waits for the one before it (a waiting worker runs that one
+                        // itself when it has not started yet, so the chain cannot stall the pool).
+                        auto hashJob = [before = lastHash, hash, blockData, length]() mutable {
+                            if (before)
+                                before->waitForFinished();
+                            hash->update(blockData, length);
                         };
-                        // Continuations keep the order without holding a worker while they wait.
-                        lastHash = lastHash ? lastHash->then(ioPool(), hashJob) : QtConcurrent::run(ioPool(), hashJob);
-                        lastWrite =
-                            lastWrite ? lastWrite->then(ioPool(), writeJob) : QtConcurrent::run(ioPool(), writeJob, 0);
+                        auto writeJob = [before = lastWrite, out, which, length]() mutable {
+                            const int error = before ? before->result() : 0;
+                            return error ? error : out->write(which, length);
+                        };
+                        lastHash = QtConcurrent::run(ioPool(), std::move(hashJob));
+                        lastWrite = QtConcurrent::run(ioPool(), std::move(writeJob));
                         hashedAt[which] = lastHash;
                         writtenAt[which] = lastWrite;
                         current = (current + 1) % writer.blocks();
