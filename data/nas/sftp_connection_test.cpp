@@ -226,7 +226,7 @@ TEST_F(SftpConnectionTest, ChannelThatDoesNotOpenInTimeFailsAsUnreachable)
 TEST_F(SftpConnectionTest, CloseWhileAReadIsStalledEndsTheReadAtOnce)
 {
     const QString name = QStringLiteral("stall-") + newId();
-    testing::writeFile(server_->home() + QLatin1Char('/') + name, randomBytes(16 * 1024 * 1024));
+    testing::writeFile(server_->home() + QLatin1Char('/') + name, randomBytes(64 * 1024 * 1024));
     testing::StallProxy proxy(server_->port());
     auto connection = connectWithPassword(account(server_->fingerprint(), proxy.port()));
     expectCancelEndsAStalledRead(*connection, proxy, QStringLiteral("./") + name);

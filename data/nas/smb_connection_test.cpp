@@ -210,7 +210,7 @@ TEST_F(SmbConnectionTest, FileThatShrinksWhileReadFailsTheRead)
 TEST_F(SmbConnectionTest, ReadGoesOnOverAFreshSessionAfterTheConnectionIsCut)
 {
     const QString name = QStringLiteral("cut-") + newId();
-    const QByteArray content = randomBytes(12 * 1024 * 1024, 3);
+    const QByteArray content = randomBytes(64 * 1024 * 1024, 3);
     put(*encrypted_, name, content);
     testing::StallProxy proxy(encrypted_->port());
     auto connection = open(parameters(*encrypted_, true, proxy.port()));
@@ -232,11 +232,24 @@ TEST_F(SmbConnectionTest, WriteIsNotRepeatedAfterTheConnectionIsCut)
     testing::StallProxy proxy(encrypted_->port());
     auto connection = open(parameters(*encrypted_, true, proxy.port()));
     const int before = proxy.connections();
-    GeneratedChunks source(64 * 1024 * 1024, 5);
-    QTimer::singleShot(200, [&] { proxy.cutAll(); });
+    // The connection is cut once 8 MiB were handed to the write, and the chunks go on for as
+    // long as the write takes them.
+    class CutAfter : public NasChunks {
+    public:
+        CutAfter(testing::StallProxy& proxy) : proxy_(proxy) {}
+        QCoro::Task<std::optional<QByteArray>> next() override
+        {
+            if (++count_ == 8)
+                proxy_.cutAll();
+            co_return QByteArray(1024 * 1024, 'w');
+        }
+
+    private:
+        testing::StallProxy& proxy_;
+        int count_ = 0;
+    } source(proxy);
     EXPECT_EQ(failureOf([&] {
-                  runTask(connection->write(QStringLiteral("/cut-write-") + newId(), source, 64 * 1024 * 1024),
-                          std::chrono::seconds(60));
+                  runTask(connection->write(QStringLiteral("/cut-write-") + newId(), source, 0), std::chrono::seconds(60));
               }),
               NasFailure::unreachable);
     EXPECT_EQ(proxy.connections(), before);
@@ -246,7 +259,7 @@ TEST_F(SmbConnectionTest, WriteIsNotRepeatedAfterTheConnectionIsCut)
 TEST_F(SmbConnectionTest, CancelWhileAReadIsStalledEndsWithinFiveSeconds)
 {
     const QString name = QStringLiteral("stall-") + newId();
-    put(*encrypted_, name, randomBytes(16 * 1024 * 1024));
+    put(*encrypted_, name, randomBytes(64 * 1024 * 1024));
     testing::StallProxy proxy(encrypted_->port());
     auto connection = open(parameters(*encrypted_, true, proxy.port()));
     expectCancelEndsAStalledRead(*connection, proxy, QStringLiteral("/") + name);
