@@ -53,6 +53,9 @@ TEST(DialogsTest, NameDialogSelectsTheBaseName)
         EXPECT_TRUE(edit->hasFocus());
         EXPECT_EQ(edit->selectedText().toStdString(), c.selected);
         h.ctx().navigator().clear();
+        // The answer lands in `r`: wait for it before `r` goes.
+        ASSERT_TRUE(waitUntil([&] { return r.done; }));
+        EXPECT_EQ(r.value, std::nullopt);
     }
 }
 
