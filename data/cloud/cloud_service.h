@@ -6,6 +6,7 @@
 #include "net/secret_store.h"
 #include "net/timer.h"
 
+#include <QFile>
 #include <QList>
 #include <QPair>
 #include <QSslCertificate>
@@ -33,6 +34,9 @@ struct CloudSettings {
     std::chrono::milliseconds requestLimit{std::chrono::seconds(30)};
     std::chrono::milliseconds downloadHeaderLimit{std::chrono::seconds(40)};
     std::chrono::milliseconds downloadSilenceLimit{std::chrono::seconds(60)};
+    // A Dropbox append or a ranged PUT, whole response; deleting an abandoned OneDrive session.
+    std::chrono::milliseconds chunkLimit{std::chrono::seconds(120)};
+    std::chrono::milliseconds sessionDeleteLimit{std::chrono::seconds(15)};
     // The user's private folder downloads land in; empty: the cache's "transfers" folder.
     QString temporaryFolder;
 
@@ -91,6 +95,12 @@ public:
     // returns its path; the caller deletes it. A failure leaves no file.
     QCoro::Task<QString> download(CloudAccount account, CloudItem item, CloudOperation& operation);
     QString temporaryFolder() const;
+    // Stores the local file under `name` in the folder (absent: the root), in each provider's
+    // chunked session, reading one chunk at a time from disk. An existing name is not replaced.
+    QCoro::Task<void> upload(CloudAccount account, QString localPath, std::optional<QString> folderId, QString name,
+                             CloudOperation& operation);
+    // The offset Dropbox expects, from an append's or a finish's incorrect-offset answer.
+    static std::optional<qint64> dropboxCorrectOffset(const QByteArray& body);
 
     // Building blocks, public for the transfer code and for tests.
     QCoro::Task<Json> exchange(CloudProvider provider, QList<QPair<QString, QString>> fields);
@@ -115,6 +125,10 @@ private:
     QCoro::Task<Json> refresh(CloudAccount account, Json record);
     QCoro::Task<std::optional<Json>> readRecord(const QString& accountId);
     QCoro::Task<void> renameRequest(CloudAccount account, CloudItem item, QString newName);
+    QCoro::Task<void> uploadDropbox(QString token, QFile& file, QString path, CloudOperation& operation);
+    QCoro::Task<void> uploadRanges(QFile& file, QUrl url, qint64 total, CloudOperation& operation, qint64 chunk,
+                                   bool google);
+    QCoro::Task<qint64> resumeOffset(QUrl url, qint64 total, bool google);
     QCoro::Task<void> writeAccounts(const QList<CloudAccount>& accounts);
     qint64 now() const;
 

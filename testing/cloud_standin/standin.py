@@ -60,6 +60,7 @@ class State:
         self.graph = {"ROOT01": {"id": "ROOT01", "name": "root", "folder": {"childCount": 0}, "parent": None}}
         self.content = {}        # (provider, id) -> bytes; files without an entry hold a fixed pattern
         self.graph_downloads = {}  # pre-authenticated download token -> item id
+        self.sessions = {}       # upload session id -> {provider, data, total, ...}
 
     def next_id(self):
         return next(self.ids)
@@ -800,6 +801,7 @@ def graph_api(handler, raw_path, query, body):
     path = urllib.parse.unquote(raw_path)
     method = handler.command
     graph_content(handler, path)
+    graph_upload(handler, path, query, body)
     if path == "/v1.0/me" and method == "GET":
         a = ACCOUNTS["onedrive"]
         profile_reply({"id": a["id"], "displayName": a["displayName"],
@@ -902,7 +904,7 @@ def dropbox_content(handler, path, body):
             dropbox_error("path/not_file/.", {".tag": "path", "path": {".tag": "not_file"}})
         data = file_content("dropbox", entry["path_lower"], entry["size"])
         raise ContentReply(data, {"Dropbox-API-Result": ascii_json(dropbox_public(entry, tagged=False))})
-    return None
+    return dropbox_upload(handler, path, body)
 
 
 def google_media(handler, path, params, query):
@@ -954,6 +956,211 @@ def graph_file(handler, path):
     if item is None:
         graph_error(404, "itemNotFound", "The download address is not valid.")
     raise ContentReply(file_content("onedrive", item["id"], int(item.get("size", 0))))
+
+
+# ---------------------------------------------------------------- uploads
+
+class Drop(Exception):
+    """Ends the connection without an answer (a lost response)."""
+
+
+def take_fault(name):
+    """Counts down a fault given as a number of times; True while it lasts."""
+    with LOCK:
+        left = STATE.faults.get(name, 0)
+        if left:
+            STATE.faults[name] = left - 1
+            return True
+    return False
+
+
+def chunk_faults(session):
+    """Faults that refuse or lose a chunk before it is stored."""
+    if STATE.faults.get("upload_full"):
+        if session["provider"] == "dropbox":
+            dropbox_error("path/insufficient_space/.", {".tag": "path", "path": {".tag": "insufficient_space"}})
+        if session["provider"] == "google":
+            google_error(403, "storageQuotaExceeded", "The user's Drive storage quota has been exceeded.")
+        graph_error(507, "quotaLimitReached", "Insufficient Space Available")
+    refused = STATE.faults.get("upload_refuse")
+    if refused:
+        raise json_reply(refused, {"error": {"code": "serviceNotAvailable", "message": "Refused."}})
+    if take_fault("upload_stall"):  # an answer that never comes in time
+        time.sleep(STATE.faults.get("upload_stall_seconds", 5))
+        raise Drop()
+
+
+def new_session(provider, **extra):
+    with LOCK:
+        sid = secrets.token_urlsafe(18)
+        STATE.sessions[sid] = dict(provider=provider, data=bytearray(), **extra)
+        return sid
+
+
+def dropbox_upload(handler, path, body):
+    endpoint = path[len("/2/"):]
+    args = dropbox_content_args(handler, endpoint)
+    if path == "/2/files/upload_session/start":
+        sid = new_session("dropbox", closed=bool(args.get("close")))
+        session = STATE.sessions[sid]
+        session["data"] += body
+        raise json_reply(200, {"session_id": sid})
+    if path == "/2/files/upload":
+        return dropbox_commit(args, bytes(body))
+    cursor = args.get("cursor", {})
+    with LOCK:
+        session = STATE.sessions.get(cursor.get("session_id"))
+    if session is None:
+        dropbox_error("not_found/", {".tag": "not_found"})
+    if path == "/2/files/upload_session/append_v2":
+        chunk_faults(session)
+        if cursor.get("offset") != len(session["data"]):
+            dropbox_error("incorrect_offset/", {".tag": "incorrect_offset", "correct_offset": len(session["data"])})
+        if session["closed"]:
+            dropbox_error("closed/", {".tag": "closed"})
+        session["data"] += body
+        session["closed"] = bool(args.get("close"))
+        if take_fault("upload_lose_answer"):
+            raise Drop()
+        raise json_reply(200, None)
+    if path == "/2/files/upload_session/finish":
+        if cursor.get("offset") != len(session["data"]) + len(body):
+            dropbox_error("lookup_failed/incorrect_offset/",
+                          {".tag": "lookup_failed", "lookup_failed": {".tag": "incorrect_offset",
+                                                                     "correct_offset": len(session["data"])}})
+        session["data"] += body
+        with LOCK:
+            del STATE.sessions[cursor["session_id"]]
+        return dropbox_commit(args["commit"], bytes(session["data"]))
+    return None
+
+
+def dropbox_commit(commit, data):
+    path = commit["path"]
+    if not dropbox_path_ok(path, allow_root=False):
+        dropbox_bad("files/upload", "path: malformed")
+    with LOCK:
+        taken = path.lower() in STATE.dropbox
+        if taken and not commit.get("autorename"):
+            dropbox_error("path/conflict/file/.", {".tag": "path", "reason": {".tag": "conflict"}})
+        entry = dropbox_add(dropbox_free_name(path), False, len(data))
+        STATE.content[("dropbox", entry["path_lower"])] = data
+    raise json_reply(200, dropbox_public(entry, tagged=False))
+
+
+def content_range(handler):
+    m = re.fullmatch(r"bytes (\d+)-(\d+)/(\d+)", handler.headers.get("Content-Range", ""))
+    return (int(m.group(1)), int(m.group(2)), int(m.group(3))) if m else None
+
+
+def store_range(session, handler, body):
+    """Appends a ranged PUT's bytes where they continue the session; False when they do not."""
+    r = content_range(handler)
+    if r is None or r[2] != session["total"] or r[1] - r[0] + 1 != len(body):
+        return False
+    start, held = r[0], len(session["data"])
+    if start > held:
+        return False
+    session["data"] += body[held - start:]
+    limit = session.pop("keep_only", None)
+    if limit is not None:  # a server that kept less than it was sent
+        del session["data"][limit:]
+    return True
+
+
+def google_upload(handler, path, query, body):
+    params = dict(urllib.parse.parse_qsl(query, keep_blank_values=True))
+    if handler.command == "POST" and "upload_id" not in params:
+        bearer("google", handler)
+        meta = json.loads(body or b"{}")
+        total = int(handler.headers.get("X-Upload-Content-Length", "-1"))
+        if STATE.faults.get("upload_full"):
+            google_error(403, "storageQuotaExceeded", "The user's Drive storage quota has been exceeded.")
+        sid = new_session("google", total=total, name=meta.get("name"), parents=meta.get("parents", ["0AROOT"]))
+        raise Reply(200, b"", "text/plain", {"Location": f"https://127.0.0.1:{PORTS['google-api']}/upload/drive/v3/files"
+                                                          f"?uploadType=resumable&upload_id={sid}"})
+    with LOCK:
+        session = STATE.sessions.get(params.get("upload_id"))
+    if session is None or handler.command != "PUT":
+        google_error(404, "notFound", "No such upload session.")
+    status_query = handler.headers.get("Content-Range", "") == f"bytes */{session['total']}"
+    if not status_query:
+        chunk_faults(session)
+        if take_fault("google_no_range"):  # a 308 that says nothing was kept
+            raise Reply(308, b"", "text/plain")
+        short = STATE.faults.get("google_keep_only")
+        if short is not None and len(session["data"]) < short:
+            session["keep_only"] = short
+            STATE.faults.pop("google_keep_only")
+        if not store_range(session, handler, body):
+            google_error(400, "badRequest", "Invalid Content-Range.")
+    held = len(session["data"])
+    if held >= session["total"]:
+        f = google_add(session["name"], session["parents"][0], "application/octet-stream", held)
+        STATE.content[("google", f["id"])] = bytes(session["data"])
+        raise json_reply(200, google_public(f))
+    raise Reply(308, b"", "text/plain", {"Range": f"bytes=0-{held - 1}"} if held else {})
+
+
+def graph_free_name(parent, name):
+    if not graph_sibling_taken(parent, name):
+        return name
+    stem, dot, ext = name.rpartition(".")
+    stem, ext = (stem, dot + ext) if stem else (name, "")
+    for i in itertools.count(1):
+        candidate = f"{stem} {i}{ext}"
+        if not graph_sibling_taken(parent, candidate):
+            return candidate
+
+
+def graph_upload(handler, path, query, body):
+    m = re.fullmatch(r"/v1.0/me/drive/(?:root|items/([^/:]+)):/([^/]+):/(createUploadSession|content)", path)
+    if not m:
+        return
+    parent = m.group(1) or "ROOT01"
+    if m.group(3) == "content" and handler.command == "PUT":
+        with LOCK:
+            item = graph_add(graph_free_name(parent, m.group(2)), parent, size=len(body))
+            STATE.content[("onedrive", item["id"])] = bytes(body)
+        raise json_reply(201, graph_public(item))
+    if m.group(3) == "createUploadSession" and handler.command == "POST":
+        sid = new_session("onedrive", total=None, name=m.group(2), parent=parent)
+        raise json_reply(200, {"uploadUrl": f"https://127.0.0.1:{PORTS['onedrive-files']}/upload/{sid}",
+                               "expirationDateTime": iso_time(now() + 3600), "nextExpectedRanges": ["0-"]})
+
+
+def graph_session(handler, path, body):
+    if handler.headers.get("Authorization"):
+        graph_error(401, "InvalidAuthenticationToken", "Authorization is not accepted on an upload session URL.")
+    m = re.fullmatch(r"/upload/([A-Za-z0-9_-]+)", path)
+    with LOCK:
+        session = STATE.sessions.get(m.group(1)) if m else None
+    if session is None:
+        graph_error(404, "itemNotFound", "The upload session was not found.")
+    if handler.command == "DELETE":
+        with LOCK:
+            STATE.sessions.pop(m.group(1), None)
+        raise Reply(204, b"", "text/plain")
+    if handler.command == "PUT":
+        r = content_range(handler)
+        if session["total"] is None and r:
+            session["total"] = r[2]
+        chunk_faults(session)
+        if not store_range(session, handler, body):
+            graph_error(416, "invalidRange", "The uploaded fragment overlaps or does not continue the session.")
+        if len(session["data"]) >= session["total"]:
+            with LOCK:
+                STATE.sessions.pop(m.group(1), None)
+                item = graph_add(graph_free_name(session["parent"], session["name"]), session["parent"],
+                                 size=len(session["data"]))
+                STATE.content[("onedrive", item["id"])] = bytes(session["data"])
+            raise json_reply(201, graph_public(item))
+        if take_fault("upload_lose_answer"):
+            raise Drop()
+    if handler.command in ("PUT", "GET"):
+        raise json_reply(202 if handler.command == "PUT" else 200,
+                         {"expirationDateTime": iso_time(now() + 3600),
+                          "nextExpectedRanges": [f"{len(session['data'])}-"]})
 
 
 # ---------------------------------------------------------------- control
@@ -1023,7 +1230,8 @@ ROUTES = {
     "google-signin": lambda h, p, q, b: authorize("google", h, q) if p == "/o/oauth2/v2/auth" and h.command == "GET"
     else consent("google", form_of(b)) if p == "/o/oauth2/v2/consent" and h.command == "POST" else None,
     "google-token": lambda h, p, q, b: token("google", h, form_of(b)) if p == "/token" and h.command == "POST" else None,
-    "google-api": lambda h, p, q, b: google_api(h, p, q, b),
+    "google-api": lambda h, p, q, b: google_upload(h, p, q, b) if p == "/upload/drive/v3/files"
+    else google_api(h, p, q, b),
     "microsoft-identity": lambda h, p, q, b:
         authorize("onedrive", h, q) if p == "/common/oauth2/v2.0/authorize" and h.command == "GET"
         else consent("onedrive", form_of(b)) if p == "/common/oauth2/v2.0/consent" and h.command == "POST"
@@ -1033,7 +1241,8 @@ ROUTES = {
     else consent("dropbox", form_of(b)) if p == "/oauth2/consent" and h.command == "POST" else None,
     "dropbox-api": lambda h, p, q, b: dropbox_api(h, p, b) if h.command == "POST" else None,
     "dropbox-content": lambda h, p, q, b: dropbox_content(h, p, b) if h.command == "POST" else None,
-    "onedrive-files": lambda h, p, q, b: graph_file(h, p) if h.command == "GET" else None,
+    "onedrive-files": lambda h, p, q, b: graph_session(h, p, b) if p.startswith("/upload/")
+    else graph_file(h, p) if h.command == "GET" else None,
 }
 
 
@@ -1055,13 +1264,17 @@ def make_handler(kind):
                 if not host.endswith(f":{PORTS[kind]}"):
                     raise json_reply(421, {"error": "misdirected request"})
                 with LOCK:
+                    binary = self.headers.get("Content-Type", "").startswith("application/octet-stream")
                     STATE.log.append({"host": kind, "method": self.command, "path": path, "query": query,
                                       "headers": {k.lower(): v for k, v in self.headers.items()},
-                                      "body": body.decode("utf-8", "replace")})
+                                      "body": "" if binary else body.decode("utf-8", "replace"),
+                                      "length": len(body)})
                 ROUTES[kind](self, path, query, body)
                 raise json_reply(404, {"error": f"no such endpoint on {kind}"})
             except ContentReply as c:
                 c.send(self)
+            except Drop:
+                self.close_connection = True
             except Reply as r:
                 self.send_response(r.status)
                 self.send_header("Content-Type", r.content_type)

@@ -1,0 +1,288 @@
+#include "data/cloud/cloud_service.h"
+
+#include "data/cloud/cloud_test_support.h"
+#include "net/errors.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tandelo;
+using namespace tandelo::testing;
+using nlohmann::json;
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+std::string providerName(CloudProvider provider) { return cloudProviderName(provider).toStdString(); }
+
+QByteArray sha256Of(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+// A file of random bytes, written in pieces.
+QString randomFile(const QTemporaryDir& dir, qint64 size, const QString& name = QStringLiteral("source.bin"))
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray block(int(MiB), Qt::Uninitialized);
+    for (qint64 written = 0; written < size; written += block.size()) {
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
+        file.write(block.constData(), std::min<qint64>(block.size(), size - written));
+    }
+    return path;
+}
+
+std::optional<CloudItem> findNamed(const QList<CloudItem>& items, const QString& name)
+{
+    for (const CloudItem& item : items)
+        if (item.name() == name)
+            return item;
+    return std::nullopt;
+}
+
+// Uploads to the root and reads the stored file back through a download.
+QByteArray roundTripHash(CloudHarness& h, const CloudAccount& account, const QString& source, const QString& name)
+{
+    CloudOperation operation;
+    runTask(h.service->upload(account, source, std::nullopt, name, operation), std::chrono::seconds(60));
+    const auto item = findNamed(runTask(h.service->list(account, std::nullopt)), name);
+    if (!item)
+        return {};
+    CloudOperation back;
+    const QString copy = runTask(h.service->download(account, *item, back), std::chrono::seconds(60));
+    const QByteArray hash = sha256Of(copy);
+    QFile::remove(copy);
+    return hash;
+}
+
+std::vector<qint64> lengthsOf(const std::vector<json>& requests)
+{
+    std::vector<qint64> out;
+    for (const auto& r : requests)
+        out.push_back(r.at("length").get<qint64>());
+    return out;
+}
+
+std::vector<json> puts(const CloudHarness& h, CloudProvider provider)
+{
+    std::vector<json> out;
+    for (const auto& r : h.standin.log())
+        if (r.at("method") == "PUT" && r.at("path").get<std::string>().rfind("/upload/", 0) == 0 &&
+            r.at("host") == (provider == CloudProvider::google ? "google-api" : "onedrive-files"))
+            out.push_back(r);
+    return out;
+}
+
+std::string header(const json& request, const char* name) { return request.at("headers").value(name, ""); }
+
+} // namespace
+
+TEST(CloudUpload, TwentyMebibytesKeepTheirBytesInEachProvidersChunks)
+{
+    QTemporaryDir dir;
+    const QString source = randomFile(dir, 20 * MiB);
+    const QByteArray expected = sha256Of(source);
+    struct Case {
+        CloudProvider provider;
+        std::vector<qint64> chunks;
+    } cases[] = {
+        {CloudProvider::dropbox, {8 * MiB, 8 * MiB, 4 * MiB}},
+        {CloudProvider::onedrive, {10 * MiB, 10 * MiB}},
+        {CloudProvider::google, {8 * MiB, 8 * MiB, 4 * MiB}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(providerName(c.provider));
+        CloudHarness h;
+        const CloudAccount account = h.connect(c.provider);
+        h.standin.control("/log/clear");
+        CloudOperation operation;
+        runTask(h.service->upload(account, source, std::nullopt, QStringLiteral("big é.bin"), operation),
+                std::chrono::seconds(60));
+        EXPECT_EQ(operation.done(), 20 * MiB);
+        EXPECT_EQ(operation.total(), 20 * MiB);
+        if (c.provider == CloudProvider::dropbox) {
+            const auto appends = h.standin.requests(CloudHost::dropboxContent, "/2/files/upload_session/append_v2");
+            EXPECT_EQ(lengthsOf(appends), c.chunks);
+            ASSERT_FALSE(appends.empty());
+            EXPECT_NE(header(appends.back(), "dropbox-api-arg").find(R"("close":true)"), std::string::npos);
+            EXPECT_NE(header(appends.front(), "dropbox-api-arg").find(R"("close":false)"), std::string::npos);
+            const auto finish = h.standin.requests(CloudHost::dropboxContent, "/2/files/upload_session/finish");
+            ASSERT_EQ(finish.size(), 1u);
+            EXPECT_NE(header(finish[0], "dropbox-api-arg").find(R"("offset":20971520)"), std::string::npos);
+            EXPECT_NE(header(finish[0], "dropbox-api-arg").find(R"("path":"/big \u00e9.bin")"), std::string::npos);
+        } else {
+            const auto ranged = puts(h, c.provider);
+            EXPECT_EQ(lengthsOf(ranged), c.chunks);
+            for (const auto& r : ranged)
+                EXPECT_EQ(header(r, "authorization"), "");
+            ASSERT_FALSE(ranged.empty());
+            EXPECT_EQ(header(ranged.back(), "content-range"),
+                      "bytes " + std::to_string(20 * MiB - c.chunks.back()) + "-20971519/20971520");
+        }
+        const auto item = findNamed(runTask(h.service->list(account, std::nullopt)), QStringLiteral("big é.bin"));
+        ASSERT_TRUE(item);
+        CloudOperation back;
+        const QString copy = runTask(h.service->download(account, *item, back), std::chrono::seconds(60));
+        EXPECT_EQ(sha256Of(copy), expected);
+        QFile::remove(copy);
+    }
+}
+
+TEST(CloudUpload, AnEmptyFileTakesOneRequestAndReportsNothingToDo)
+{
+    QTemporaryDir dir;
+    const QString source = randomFile(dir, 0);
+    for (const CloudProvider provider : {CloudProvider::dropbox, CloudProvider::onedrive, CloudProvider::google}) {
+        SCOPED_TRACE(providerName(provider));
+        CloudHarness h;
+        const CloudAccount account = h.connect(provider);
+        h.standin.control("/log/clear");
+        CloudOperation operation;
+        int progress = 0;
+        operation.onProgress = [&] { ++progress; };
+        runTask(h.service->upload(account, source, std::nullopt, QStringLiteral("empty.txt"), operation));
+        EXPECT_EQ(h.standin.log().size(), 1u) << h.standin.log().dump();
+        EXPECT_EQ(progress, 1);
+        EXPECT_EQ(operation.total(), 0);
+        const auto item = findNamed(runTask(h.service->list(account, std::nullopt)), QStringLiteral("empty.txt"));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->size(), 0);
+    }
+}
+
+TEST(CloudUpload, DropboxCorrectOffsetReadsEachAnswerShape)
+{
+    const struct {
+        const char* body;
+        std::optional<qint64> offset;
+    } cases[] = {
+        {R"({"error_summary": "incorrect_offset/", "error": {".tag": "incorrect_offset", "correct_offset": 16777216}})", 16777216},
+        {R"({"error": {".tag": "lookup_failed", "lookup_failed": {".tag": "incorrect_offset", "correct_offset": 8388608}}})", 8388608},
+        {R"({"error": {"lookup_failed": {"incorrect_offset": {"correct_offset": 42.9}}}})", 42},
+        {R"({"error": {".tag": "incorrect_offset", "correct_offset": "16"}})", std::nullopt},
+        {R"({"error": {".tag": "closed"}})", std::nullopt},
+        {"not json", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CloudService::dropboxCorrectOffset(c.body), c.offset) << c.body;
+}
+
+// A lost answer to an append that Dropbox did take: the repeated chunk is refused with the offset
+// Dropbox holds, and the upload carries on from there.
+TEST(CloudUpload, DropboxCarriesOnFromTheOffsetItReportsAfterALostAnswer)
+{
+    QTemporaryDir dir;
+    const QString source = randomFile(dir, 20 * MiB);
+    CloudHarness h;
+    const CloudAccount account = h.connect(CloudProvider::dropbox);
+    h.standin.faults({{"upload_lose_answer", 1}});
+    h.standin.control("/log/clear");
+    EXPECT_EQ(roundTripHash(h, account, source, QStringLiteral("big.bin")), sha256Of(source));
+    const auto appends = h.standin.requests(CloudHost::dropboxContent, "/2/files/upload_session/append_v2");
+    ASSERT_GE(appends.size(), 4u);
+    EXPECT_EQ(header(appends[0], "dropbox-api-arg"), header(appends[1], "dropbox-api-arg"));
+    EXPECT_NE(header(appends.back(), "dropbox-api-arg").find(R"("offset":16777216)"), std::string::npos);
+}
+
+TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
+{
+    QTemporaryDir dir;
+    const QString source = randomFile(dir, 20 * MiB);
+    enum Outcome { stored, noProgress, refused, full, stalled };
+    struct Case {
+        const char* what;
+        CloudProvider provider;
+        json faults;
+        Outcome outcome;
+    } cases[] = {
+        {"three stalled appends", CloudProvider::dropbox, {{"upload_stall", 3}, {"upload_stall_seconds", 2.5}}, stored},
+        {"four stalled appends", CloudProvider::dropbox, {{"upload_stall", 4}, {"upload_stall_seconds", 2.5}}, stalled},
+        {"a short range", CloudProvider::google, {{"google_keep_only", 4194304}}, stored},
+        {"a 308 without range", CloudProvider::google, {{"google_no_range", 1}}, stored},
+        {"four 308s without range", CloudProvider::google, {{"google_no_range", 4}}, noProgress},
+        {"three stalled ranges", CloudProvider::onedrive, {{"upload_stall", 3}, {"upload_stall_seconds", 2.5}}, stored},
+        {"four stalled ranges", CloudProvider::google, {{"upload_stall", 4}, {"upload_stall_seconds", 2.5}}, stalled},
+        {"a refused range", CloudProvider::onedrive, {{"upload_refuse", 503}}, refused},
+        {"a full drive", CloudProvider::onedrive, {{"upload_full", true}}, full},
+        {"a full drive", CloudProvider::dropbox, {{"upload_full", true}}, full},
+        {"a full drive", CloudProvider::google, {{"upload_full", true}}, full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(providerName(c.provider) + ": " + c.what);
+        CloudHarness h;
+        h.configure([](CloudSettings& s) { s.chunkLimit = std::chrono::seconds(2); });
+        const CloudAccount account = h.connect(c.provider);
+        h.standin.faults(c.faults);
+        h.standin.control("/log/clear");
+        CloudOperation operation;
+        auto run = [&] {
+            runTask(h.service->upload(account, source, std::nullopt, QStringLiteral("big.bin"), operation),
+                    std::chrono::seconds(60));
+        };
+        auto failsWith = [&](const QString& message) {
+            try {
+                run();
+                ADD_FAILURE() << "no failure";
+            } catch (const CloudException& e) {
+                EXPECT_EQ(e.message(), message);
+            }
+        };
+        switch (c.outcome) {
+        case stored:
+            run();
+            break;
+        case noProgress:
+            failsWith(QStringLiteral("Upload made no progress."));
+            EXPECT_EQ(puts(h, c.provider).size(), 4u);
+            break;
+        case refused:
+            failsWith(QStringLiteral("Chunk upload failed (503)."));
+            break;
+        case full:
+            EXPECT_THROW(run(), CloudStorageFull);
+            break;
+        case stalled:
+            EXPECT_THROW(run(), TimeoutException);
+            break;
+        }
+        const auto item = findNamed(runTask(h.service->list(account, std::nullopt)), QStringLiteral("big.bin"));
+        EXPECT_EQ(bool(item), c.outcome == stored);
+        if (item) {
+            CloudOperation back;
+            const QString copy = runTask(h.service->download(account, *item, back), std::chrono::seconds(60));
+            EXPECT_EQ(sha256Of(copy), sha256Of(source));
+            QFile::remove(copy);
+        }
+        if (c.provider == CloudProvider::onedrive && c.outcome != stored) {
+            // The abandoned session is deleted, without a token.
+            std::vector<json> deletes;
+            for (const auto& r : h.standin.log())
+                if (r.at("method") == "DELETE")
+                    deletes.push_back(r);
+            ASSERT_EQ(deletes.size(), 1u);
+            EXPECT_EQ(deletes[0].at("host"), "onedrive-files");
+            EXPECT_EQ(header(deletes[0], "authorization"), "");
+        }
+        if (c.provider == CloudProvider::google && std::string(c.what) == "a short range") {
+            const auto ranged = puts(h, c.provider);
+            ASSERT_GE(ranged.size(), 2u);
+            EXPECT_EQ(header(ranged[1], "content-range"), "bytes 4194304-12582911/20971520");
+        }
+        if (c.provider == CloudProvider::google && std::string(c.what) == "a 308 without range") {
+            const auto ranged = puts(h, c.provider);
+            ASSERT_GE(ranged.size(), 2u);
+            EXPECT_EQ(header(ranged[1], "content-range"), "bytes 0-8388607/20971520");
+        }
+    }
+}
