@@ -99,6 +99,9 @@ public:
     // chunked session, reading one chunk at a time from disk. An existing name is not replaced.
     QCoro::Task<void> upload(CloudAccount account, QString localPath, std::optional<QString> folderId, QString name,
                              CloudOperation& operation);
+    // Copies one file into the root of the target account (a Google document as its PDF),
+    // through a temporary file that never outlives the call.
+    QCoro::Task<void> copy(CloudAccount source, CloudItem item, CloudAccount target, CloudOperation& operation);
     // The offset Dropbox expects, from an append's or a finish's incorrect-offset answer.
     static std::optional<qint64> dropboxCorrectOffset(const QByteArray& body);
 

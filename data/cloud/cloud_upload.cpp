@@ -5,6 +5,7 @@
 #include "protocol/exceptions.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace tandelo {
 
@@ -190,6 +191,23 @@ QCoro::Task<void> CloudService::upload(CloudAccount account, QString localPath, 
         break;
     }
     }
+}
+
+QCoro::Task<void> CloudService::copy(CloudAccount source, CloudItem item, CloudAccount target, CloudOperation& operation)
+{
+    QString path;
+    std::exception_ptr failure;
+    try {
+        path = co_await download(source, item, operation);
+        operation.update(0, QFileInfo(path).size());
+        co_await upload(target, path, std::nullopt, item.downloadName(), operation);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!path.isEmpty())
+        QFile::remove(path);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> CloudService::uploadDropbox(QString token, QFile& file, QString path, CloudOperation& operation)

@@ -4,6 +4,7 @@
 #include "net/errors.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -285,4 +286,42 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
             EXPECT_EQ(header(ranged[1], "content-range"), "bytes 0-8388607/20971520");
         }
     }
+}
+
+TEST(CloudCopy, FilesAndDocumentsLandInTheTargetRootAndNoTemporaryFileStays)
+{
+    CloudHarness h;
+    const CloudAccount dropbox = h.connect(CloudProvider::dropbox);
+    const CloudAccount google = h.connect(CloudProvider::google);
+    const CloudAccount onedrive = h.connect(CloudProvider::onedrive);
+    const std::string content(3 * MiB + 17, 'x');
+    h.standin.seed({{"provider", "dropbox"}, {"files", {"notes.txt"}}, {"content", content}});
+    h.standin.seed({{"provider", "google"}, {"files", {"Plan"}}, {"mimeType", "application/vnd.google-apps.document"}});
+    const auto notes = findNamed(runTask(h.service->list(dropbox, std::nullopt)), QStringLiteral("notes.txt"));
+    const auto plan = findNamed(runTask(h.service->list(google, std::nullopt)), QStringLiteral("Plan"));
+    ASSERT_TRUE(notes && plan);
+
+    CloudOperation operation;
+    runTask(h.service->copy(dropbox, *notes, google, operation), std::chrono::seconds(60));
+    EXPECT_EQ(operation.done(), qint64(content.size()));
+    runTask(h.service->copy(google, *plan, onedrive, operation), std::chrono::seconds(60));
+    // The same account is a valid target: the copy gets a name of its own there.
+    runTask(h.service->copy(dropbox, *notes, dropbox, operation), std::chrono::seconds(60));
+
+    const auto copied = findNamed(runTask(h.service->list(google, std::nullopt)), QStringLiteral("notes.txt"));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->size(), qint64(content.size()));
+    EXPECT_TRUE(findNamed(runTask(h.service->list(onedrive, std::nullopt)), QStringLiteral("Plan.pdf")));
+    EXPECT_EQ(runTask(h.service->list(dropbox, std::nullopt)).size(), 2);
+    EXPECT_TRUE(QDir(h.service->temporaryFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A failed upload and a cancel leave no temporary file either.
+    h.standin.faults({{"upload_full", true}});
+    EXPECT_THROW(runTask(h.service->copy(dropbox, *notes, onedrive, operation)), CloudStorageFull);
+    h.standin.faults({{"upload_full", nullptr}});
+    CloudOperation cancelled;
+    cancelled.cancel();
+    EXPECT_THROW(runTask(h.service->copy(dropbox, *notes, onedrive, cancelled)), CloudCancelled);
+    EXPECT_TRUE(QDir(h.service->temporaryFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(findNamed(runTask(h.service->list(onedrive, std::nullopt)), QStringLiteral("notes.txt")));
 }
