@@ -644,4 +644,69 @@ QCoro::Task<void> NasService::copyNasToNas(NasAccount source, NasItem item, NasA
         std::rethrow_exception(failure);
 }
 
+CloudService& NasService::cloud()
+{
+    if (!options_.cloud)
+        options_.cloud = std::make_shared<CloudService>();
+    return *options_.cloud;
+}
+
+QCoro::Task<void> NasService::copyNasToCloud(NasAccount account, NasItem item, CloudAccount cloudAccount,
+                                             NasOperation& operation)
+{
+    const QString file = co_await download(account, item, operation);
+    std::exception_ptr failure;
+    bool cancelled = false;
+    try {
+        if (operation.cancelled())
+            throw NasCancelled();
+        CloudOperation upload;
+        upload.onProgress = [&] { operation.update(upload.done(), upload.total()); };
+        operation.setOnCancel([&upload] { upload.cancel(); });
+        try {
+            co_await cloud().upload(cloudAccount, file, std::nullopt, item.name(), upload);
+        } catch (const CloudCancelled&) {
+            cancelled = true;
+        }
+        operation.clearOnCancel();
+    } catch (...) {
+        operation.clearOnCancel();
+        failure = std::current_exception();
+    }
+    QFile::remove(file);
+    if (cancelled)
+        throw NasCancelled();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> NasService::copyCloudToNas(CloudAccount cloudAccount, CloudItem item, NasAccount account,
+                                             QString targetPath, NasOperation& operation)
+{
+    CloudOperation fetch;
+    fetch.onProgress = [&] { operation.update(fetch.done(), fetch.total()); };
+    operation.setOnCancel([&fetch] { fetch.cancel(); });
+    QString file;
+    std::exception_ptr failure;
+    bool cancelled = false;
+    try {
+        file = co_await cloud().download(cloudAccount, item, fetch);
+        operation.clearOnCancel();
+        if (operation.cancelled())
+            throw NasCancelled();
+        co_await upload(account, file, targetPath, operation);
+    } catch (const CloudCancelled&) {
+        cancelled = true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    operation.clearOnCancel();
+    if (!file.isEmpty())
+        QFile::remove(file);
+    if (cancelled)
+        throw NasCancelled();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 } // namespace tandelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/cloud/cloud_service.h"
 #include "data/nas/nas_connection.h"
 #include "data/nas/webdav.h"
 #include "net/secret_store.h"
@@ -37,6 +38,8 @@ public:
         // Where downloads land: "" is this user's private folder under the cache folder.
         QString temporaryFolder;
         WebDavConnection::Options webdav;
+        // The cloud service of the copies between NAS and cloud; none: the program's, made on first use.
+        std::shared_ptr<CloudService> cloud;
         // The SMB servers' port: 445 for every account; tests reach servers on ports of their own.
         quint16 smbPort = 445;
     };
@@ -82,6 +85,12 @@ public:
     QCoro::Task<void> copyNasToNas(NasAccount source, NasItem item, NasAccount target, QString targetPath,
                                    NasOperation& operation);
 
+    // Through a temporary file that is deleted at the end: into the top folder of the drive under
+    // the item's name, or from the drive to the target path. A cancel on either side is NasCancelled.
+    QCoro::Task<void> copyNasToCloud(NasAccount account, NasItem item, CloudAccount cloudAccount, NasOperation& operation);
+    QCoro::Task<void> copyCloudToNas(CloudAccount cloudAccount, CloudItem item, NasAccount account, QString targetPath,
+                                     NasOperation& operation);
+
     // The private folder downloads land in (made 0700 on first use).
     QString temporaryFolder();
 
@@ -90,6 +99,7 @@ private:
                                    NasOperation& operation, NasConnection* alsoBreak);
     QCoro::Task<void> forgetKey(QString id);
     QCoro::Task<NasSecrets> secretsOf(const NasAccount& account);
+    CloudService& cloud();
 
     std::unique_ptr<SecretStore> secrets_;
     Options options_;
