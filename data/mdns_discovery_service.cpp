@@ -1,5 +1,6 @@
 #include "data/mdns_discovery_service.h"
 
+#include "data/logging.h"
 #include "engine/completion.h"
 
 #include <avahi-common/address.h>
@@ -95,9 +96,11 @@ struct AvahiServiceBackend::Resolver {
     std::weak_ptr<Instance> instance;
     AvahiServiceResolver* handle = nullptr;
     std::optional<QHostAddress> address;
+    bool answered = false; // found or failed at least once
 };
 
 struct AvahiServiceBackend::Instance {
+    AvahiServiceBackend* owner = nullptr;
     QString name;
     Resolver v4;
     Resolver v6;
@@ -107,10 +110,12 @@ struct AvahiServiceBackend::Instance {
 
     ~Instance()
     {
-        if (v4.handle)
-            avahi_service_resolver_free(v4.handle);
-        if (v6.handle)
-            avahi_service_resolver_free(v6.handle);
+        for (Resolver* r : {&v4, &v6}) {
+            if (r->handle) {
+                avahi_service_resolver_free(r->handle);
+                --owner->resolvers_;
+            }
+        }
     }
 };
 
@@ -118,7 +123,11 @@ struct AvahiServiceBackend::GroupWait {
     Completion<std::optional<QString>> done;
 };
 
-AvahiServiceBackend::AvahiServiceBackend(QObject* parent) : QObject(parent) {}
+AvahiServiceBackend::AvahiServiceBackend(QObject* parent) : QObject(parent), retry_(new QTimer(this))
+{
+    retry_->setSingleShot(true);
+    connect(retry_, &QTimer::timeout, this, [this] { drain(); });
+}
 
 AvahiServiceBackend::~AvahiServiceBackend()
 {
@@ -136,10 +145,19 @@ void AvahiServiceBackend::ensureClient()
         throw MdnsException(QStringLiteral("Multicast DNS is unavailable: %1").arg(avahiError(error)));
 }
 
-void AvahiServiceBackend::dropClient()
+void AvahiServiceBackend::forgetFound()
 {
     instances_.clear();
     reported_.clear();
+    pending_.clear();
+    released_.clear();
+    taken_.clear();
+    retry_->stop();
+}
+
+void AvahiServiceBackend::dropClient()
+{
+    forgetFound();
     browser_ = nullptr;
     group_ = nullptr;
     if (groupWait_)
@@ -162,9 +180,8 @@ void AvahiServiceBackend::clientCallback(AvahiClient* client, AvahiClientState s
     if (state != AVAHI_CLIENT_FAILURE || self->client_ != client)
         return;
     // The daemon went away: what it had found can no longer be followed.
-    const QStringList names = self->instances_.keys();
-    self->instances_.clear();
-    self->reported_.clear();
+    const QStringList names = self->reported_.keys();
+    self->forgetFound();
     self->browser_ = nullptr;
     self->group_ = nullptr;
     if (self->groupWait_)
@@ -265,8 +282,7 @@ void AvahiServiceBackend::browse()
 
 void AvahiServiceBackend::stopBrowsing()
 {
-    instances_.clear();
-    reported_.clear();
+    forgetFound();
     if (AvahiServiceBrowser* browser = std::exchange(browser_, nullptr))
         avahi_service_browser_free(browser);
 }
@@ -276,33 +292,171 @@ void AvahiServiceBackend::browseCallback(AvahiServiceBrowser* browser, AvahiIfIn
                                          const char* domain, AvahiLookupResultFlags, void* userdata)
 {
     auto* self = static_cast<AvahiServiceBackend*>(userdata);
-    if (browser != self->browser_ || !name || !*name)
+    if (browser != self->browser_)
+        return;
+    if (event == AVAHI_BROWSER_FAILURE) {
+        qCWarning(lcData) << "multicast DNS: browsing failed:" << clientError(self->client_);
+        return;
+    }
+    if (!name || !*name)
         return;
     const QString instanceName = QString::fromUtf8(name);
-    const QPair<int, int> where(interface, protocol);
     if (event == AVAHI_BROWSER_REMOVE) {
         self->removeInstance(interface, protocol, instanceName);
         return;
     }
-    if (event != AVAHI_BROWSER_NEW)
+    if (event == AVAHI_BROWSER_NEW)
+        self->found({instanceName, interface, protocol, QByteArray(type), QByteArray(domain)});
+}
+
+void AvahiServiceBackend::found(Found found)
+{
+    const Place place(found.interface, found.protocol);
+    if (const auto released = released_.find(found.name); released != released_.end()) {
+        released->insert(place);
         return;
-    auto& byWhere = self->instances_[instanceName];
-    if (byWhere.contains(where))
+    }
+    if (instances_.contains(found.name)) {
+        addPlace(std::move(found));
         return;
+    }
+    pending_.push_back(std::move(found));
+    if (qsizetype(pending_.size()) > maxPendingNames)
+        pending_.pop_front();
+    drain();
+}
+
+void AvahiServiceBackend::addPlace(Found found)
+{
+    const auto followed = instances_.constFind(found.name);
+    if (followed == instances_.cend() || followed->contains(Place(found.interface, found.protocol))
+        || followed->size() >= maxPlacesPerName || resolvers_ + 2 > maxResolvers)
+        return;
+    if (!resolve(found)) {
+        // Most likely the daemon's limit of objects per client: try again in a while.
+        pending_.push_front(std::move(found));
+        retry_->start(1000);
+    }
+}
+
+void AvahiServiceBackend::drainLater()
+{
+    if (drainQueued_)
+        return;
+    drainQueued_ = true;
+    QTimer::singleShot(0, this, [this] { drain(); });
+}
+
+void AvahiServiceBackend::drain()
+{
+    drainQueued_ = false;
+    while (!pending_.empty() && client_ && browser_ && !retry_->isActive()) {
+        Found next = std::move(pending_.front());
+        pending_.pop_front();
+        if (const auto released = released_.find(next.name); released != released_.end()) {
+            released->insert(Place(next.interface, next.protocol));
+            continue;
+        }
+        if (instances_.contains(next.name)) {
+            addPlace(std::move(next));
+            continue;
+        }
+        const qsizetype resolving = instances_.size() - taken_.size();
+        if (resolving >= maxResolvingNames || instances_.size() >= maxNames || resolvers_ + 2 > maxResolvers) {
+            pending_.push_front(std::move(next));
+            return; // a slot frees when a name is taken, goes or is let go
+        }
+        // The name's other places that are already known are resolved with it.
+        std::vector<Found> others;
+        std::erase_if(pending_, [&](Found& f) {
+            if (f.name != next.name)
+                return false;
+            others.push_back(std::move(f));
+            return true;
+        });
+        if (!resolve(next)) {
+            pending_.push_front(std::move(next));
+            for (Found& other : others)
+                pending_.push_front(std::move(other));
+            retry_->start(1000);
+            return;
+        }
+        for (Found& other : others)
+            addPlace(std::move(other));
+    }
+}
+
+bool AvahiServiceBackend::resolve(const Found& found)
+{
     auto instance = std::make_shared<Instance>();
-    instance->name = instanceName;
-    instance->v4.owner = self;
-    instance->v4.instance = instance;
-    instance->v6.owner = self;
-    instance->v6.instance = instance;
-    byWhere.insert(where, instance);
+    instance->owner = this;
+    instance->name = found.name;
+    const QByteArray name = found.name.toUtf8();
+    // The daemon answers address lookups over IPv6 with IPv6 addresses only (it publishes no A
+    // record there by default), and over IPv4 with both: an IPv4 lookup at an IPv6 place would
+    // only wait for its time-out.
+    std::vector<std::pair<Resolver*, AvahiProtocol>> lookups{{&instance->v6, AVAHI_PROTO_INET6}};
+    if (found.protocol == AVAHI_PROTO_INET)
+        lookups.insert(lookups.begin(), {&instance->v4, AVAHI_PROTO_INET});
     // Kept open: the resolvers report again whenever the service's data changes.
-    instance->v4.handle =
-        avahi_service_resolver_new(self->client_, interface, protocol, name, type, domain, AVAHI_PROTO_INET,
-                                   AvahiLookupFlags(0), resolveCallback, &instance->v4);
-    instance->v6.handle =
-        avahi_service_resolver_new(self->client_, interface, protocol, name, type, domain, AVAHI_PROTO_INET6,
-                                   AvahiLookupFlags(0), resolveCallback, &instance->v6);
+    for (auto [slot, family] : lookups) {
+        slot->owner = this;
+        slot->instance = instance;
+        slot->handle = avahi_service_resolver_new(client_, found.interface, found.protocol, name.constData(),
+                                                  found.type.constData(), found.domain.constData(), family,
+                                                  AvahiLookupFlags(0), resolveCallback, slot);
+        if (!slot->handle) {
+            qCWarning(lcData) << "multicast DNS: cannot resolve" << found.name << ":" << clientError(client_);
+            return false; // frees the other resolver with the instance
+        }
+        ++resolvers_;
+    }
+    instances_[found.name].insert(Place(found.interface, found.protocol), instance);
+    return true;
+}
+
+void AvahiServiceBackend::keep(const QString& name)
+{
+    if (instances_.contains(name))
+        taken_.insert(name);
+}
+
+void AvahiServiceBackend::release(const QString& name)
+{
+    const auto it = instances_.find(name);
+    if (it == instances_.end())
+        return;
+    QSet<Place> places;
+    for (auto place = it->keyBegin(); place != it->keyEnd(); ++place)
+        places.insert(*place);
+    instances_.erase(it);
+    reported_.remove(name);
+    taken_.remove(name);
+    // Remembered until the network drops the name, within the same bound as the queue; past it a
+    // name that shows up again is resolved again, which costs time but no memory.
+    if (released_.size() < maxPendingNames)
+        released_.insert(name, places);
+    drainLater();
+}
+
+void AvahiServiceBackend::settle(const QString& name)
+{
+    // A name that was never taken and whose resolvers have all answered without an address the
+    // table could use is let go rather than holding a slot.
+    const auto it = instances_.constFind(name);
+    if (it == instances_.cend() || taken_.contains(name))
+        return;
+    QList<QHostAddress> addresses;
+    for (const auto& instance : *it) {
+        for (const Resolver* r : {&instance->v4, &instance->v6}) {
+            if (r->handle && !r->answered)
+                return;
+            if (r->address)
+                addresses.append(*r->address);
+        }
+    }
+    if (!BaseDiscoveryService::pickAddress(addresses))
+        release(name);
 }
 
 void AvahiServiceBackend::resolveCallback(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol,
@@ -315,9 +469,11 @@ void AvahiServiceBackend::resolveCallback(AvahiServiceResolver* resolver, AvahiI
     if (!instance || slot->handle != resolver)
         return;
     AvahiServiceBackend* self = slot->owner;
+    slot->answered = true;
     if (event != AVAHI_RESOLVER_FOUND) {
         // No address of this family (yet); the other resolver may still find one.
         slot->address.reset();
+        self->settle(instance->name);
         return;
     }
     static qint64 order = 0;
@@ -325,7 +481,9 @@ void AvahiServiceBackend::resolveCallback(AvahiServiceResolver* resolver, AvahiI
     instance->port = port;
     instance->record = decodeTxt(txt);
     instance->resolvedAt = ++order;
-    self->report(instance->name);
+    const QString name = instance->name;
+    self->report(name);
+    self->settle(name);
 }
 
 void AvahiServiceBackend::report(const QString& name)
@@ -360,14 +518,24 @@ void AvahiServiceBackend::report(const QString& name)
 
 void AvahiServiceBackend::removeInstance(int interface, int protocol, const QString& name)
 {
+    const Place place(interface, protocol);
+    if (const auto released = released_.find(name); released != released_.end()) {
+        released->remove(place);
+        if (released->isEmpty())
+            released_.erase(released);
+        return;
+    }
+    std::erase_if(pending_, [&](const Found& f) { return f.name == name && Place(f.interface, f.protocol) == place; });
     auto it = instances_.find(name);
     if (it == instances_.end())
         return;
-    it->remove(QPair<int, int>(interface, protocol));
+    it->remove(place);
     if (it->isEmpty()) {
         instances_.erase(it);
-        reported_.remove(name);
-        Q_EMIT serviceDown(name);
+        taken_.remove(name);
+        drainLater();
+        if (reported_.remove(name))
+            Q_EMIT serviceDown(name);
         return;
     }
     report(name);
@@ -379,7 +547,15 @@ MdnsDiscoveryService::MdnsDiscoveryService(DeviceDescriptor self, int port, QStr
 {
     connect(&backend_, &AvahiServiceBackend::serviceUp, this,
             [this](const QList<QHostAddress>& addresses, const QString& name, int port,
-                   const QMap<QString, QString>& record) { reportUp(addresses, name, port, record); });
+                   const QMap<QString, QString>& record) {
+                // What the table does not take although it has a usable address (a record it
+                // cannot read, a full table, this device) is not followed further. Without one,
+                // the other resolver may still bring it.
+                if (reportUp(addresses, name, port, record))
+                    backend_.keep(name);
+                else if (pickAddress(addresses))
+                    backend_.release(name);
+            });
     connect(&backend_, &AvahiServiceBackend::serviceDown, this, [this](const QString& name) { reportDown(name); });
 }
 

@@ -10,10 +10,13 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -45,11 +48,25 @@ QMap<QString, QString> decodeTxt(const AvahiStringList* entries);
 // each found instance to its IPv4 and IPv6 addresses. Addresses are gathered per instance name
 // across interfaces and protocols; serviceDown comes when the last record of a name is gone,
 // and just before a known name is reported up with a changed TXT record.
+//
+// Anyone on the network can announce names, and the daemon serves each client a limited number
+// of objects (1024 by default), so resolvers are bounded: at most `maxResolvingNames` names are
+// resolved at once and at most `maxNames` followed in all, with at most `maxResolvers` resolvers;
+// the others wait in a queue of at most `maxPendingNames`, the oldest going first when it is
+// full. A name the caller has no use for is let go with release(), and so is one whose resolvers
+// all answered without a usable address: its resolvers are freed and it is not resolved again
+// until it has gone from the network and come back. A name the caller took (keep()) is followed
+// until it goes.
 class AvahiServiceBackend : public QObject {
     Q_OBJECT
 public:
     static inline const QString serviceType = QStringLiteral("_tandelo._tcp");
     static constexpr std::chrono::milliseconds registrationTimeout{15'000};
+    static constexpr int maxResolvingNames = 16;
+    static constexpr int maxNames = BaseDiscoveryService::tableLimit + maxResolvingNames;
+    static constexpr int maxResolvers = 768;
+    static constexpr int maxPendingNames = 4096;
+    static constexpr int maxPlacesPerName = 4; // (interface, protocol) pairs resolved per name
 
     explicit AvahiServiceBackend(QObject* parent = nullptr);
     ~AvahiServiceBackend() override;
@@ -67,6 +84,18 @@ public:
     void close();
     bool isAnnounced() const { return group_ != nullptr; }
 
+    // Frees the resolvers of `name` (reported up and of no use to the caller); the name is not
+    // resolved again until it has gone from the network.
+    void release(const QString& name);
+    // Marks `name` (reported up) as taken by the caller: it is followed until it goes.
+    void keep(const QString& name);
+
+    // Names followed with resolvers, names waiting for them, names let go, and open resolvers.
+    qsizetype followedNames() const { return instances_.size(); }
+    qsizetype pendingNames() const { return pending_.size(); }
+    qsizetype releasedNames() const { return released_.size(); }
+    int openResolvers() const { return resolvers_; }
+
 Q_SIGNALS:
     void serviceUp(const QList<QHostAddress>& addresses, const QString& name, int port,
                    const QMap<QString, QString>& record);
@@ -76,10 +105,27 @@ private:
     struct Instance;
     struct Resolver;
 
+    // A name found at one (interface, protocol), waiting for resolvers.
+    struct Found {
+        QString name;
+        int interface;
+        int protocol;
+        QByteArray type;
+        QByteArray domain;
+    };
+    using Place = QPair<int, int>;
+
     void ensureClient();
     void dropClient();
+    void forgetFound();
     void report(const QString& name);
     void removeInstance(int interface, int protocol, const QString& name);
+    void found(Found found);
+    void addPlace(Found found);
+    bool resolve(const Found& found);
+    void drainLater();
+    void drain();
+    void settle(const QString& name);
 
     static void clientCallback(AvahiClient* client, AvahiClientState state, void* userdata);
     static void groupCallback(AvahiEntryGroup* group, AvahiEntryGroupState state, void* userdata);
@@ -97,10 +143,19 @@ private:
     AvahiServiceBrowser* browser_ = nullptr;
     struct GroupWait;
     std::shared_ptr<GroupWait> groupWait_;
-    // Found instances by name, then by (interface, protocol).
-    QHash<QString, QHash<QPair<int, int>, std::shared_ptr<Instance>>> instances_;
+    // Found instances with open resolvers by name, then by (interface, protocol).
+    QHash<QString, QHash<Place, std::shared_ptr<Instance>>> instances_;
     // The record last reported up under each name.
     QHash<QString, QMap<QString, QString>> reported_;
+    // Found, waiting for resolvers, oldest first.
+    std::deque<Found> pending_;
+    // Let go, with the places where the network still has them.
+    QHash<QString, QSet<Place>> released_;
+    // Followed names the caller took; the others are still being resolved.
+    QSet<QString> taken_;
+    int resolvers_ = 0;
+    bool drainQueued_ = false;
+    QTimer* retry_ = nullptr; // after a resolver could not be made
 };
 
 // The multicast DNS backend of discovery: announces this device with its TXT record under
@@ -117,6 +172,7 @@ public:
     QCoro::Task<void> updateSelf(DeviceDescriptor descriptor);
     const DeviceDescriptor& self() const { return self_; }
     int port() const { return port_; }
+    const AvahiServiceBackend& backend() const { return backend_; }
 
 protected:
     QCoro::Task<void> startBackend() override;

@@ -1,17 +1,23 @@
 #include "data/mdns_discovery_service.h"
 
 #include "testing/async.h"
+#include "testing/memory.h"
 #include "testing/netns.h"
 
 #include <avahi-common/strlst.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
 using namespace tandelo;
 using tandelo::testing::MdnsHostPair;
+using tandelo::testing::residentKiB;
 using tandelo::testing::runTask;
 using tandelo::testing::waitUntil;
 
@@ -244,4 +250,91 @@ TEST_F(MdnsPairTest, ALongRecordOnTheWireIsReadFromItsFirstEntry)
     EXPECT_EQ(record->size(), 32);
     a->kill();
     a->waitForFinished();
+}
+
+TEST_F(MdnsPairTest, TwoThousandNamesOfStrangersLeaveRoomForARealDevice)
+{
+    const DeviceDescriptor selfA = device('a', QStringLiteral("Alpha"));
+    const DeviceDescriptor selfB = device('b', QStringLiteral("Beta"));
+    QList<QString> probed;
+    MdnsDiscoveryService b(selfB, 40002, selfB.id(), answeringProbes(&probed));
+    runTask(b.start());
+    ASSERT_EQ(b.state().phase(), DiscoveryPhase::running) << b.state().error().value_or(QString()).toStdString();
+    const AvahiServiceBackend& backend = b.backend();
+    const qint64 before = residentKiB();
+    qint64 peak = before;
+    int mostResolvers = 0;
+    auto sample = [&] {
+        peak = std::max(peak, residentKiB());
+        mostResolvers = std::max(mostResolvers, backend.openResolvers());
+    };
+    auto counts = [&] {
+        return QStringLiteral("followed %1, waiting %2, let go %3, resolvers %4")
+            .arg(backend.followedNames())
+            .arg(backend.pendingNames())
+            .arg(backend.releasedNames())
+            .arg(backend.openResolvers())
+            .toStdString();
+    };
+
+    // Names without a record the table can read, announced from the other host.
+    constexpr int strangers = 2000;
+    QProcess* flood =
+        hosts_->startInHost(hosts_->a(), QStringLiteral(TANDELO_MDNS_PEER),
+                            {QStringLiteral("flood"), QString::number(strangers), QStringLiteral("40009")});
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray floodOut;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            sample();
+            floodOut += flood->readAllStandardOutput();
+            return floodOut.contains("flooded") || floodOut.contains("error");
+        },
+        std::chrono::seconds(120)))
+        << floodOut.toStdString();
+    ASSERT_TRUE(floodOut.contains("flooded")) << floodOut.toStdString();
+    std::cout << "[ figure ] the other host announced " << strangers << " names in " << clock.elapsed() << " ms; "
+              << counts() << "\n";
+    // Each is resolved once and let go, a few at a time.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            sample();
+            return backend.releasedNames() >= strangers && backend.pendingNames() == 0;
+        },
+        std::chrono::seconds(120)))
+        << counts();
+    std::cout << "[ figure ] " << strangers << " names announced and taken in after " << clock.elapsed()
+              << " ms; at most " << mostResolvers << " resolvers open\n";
+    EXPECT_LE(mostResolvers, AvahiServiceBackend::maxResolvers);
+
+    // A real device announced now is found at once.
+    QProcess* a = startPeer('a', QStringLiteral("Alpha"), 40001);
+    ASSERT_EQ(command(a, "start"), QStringLiteral("state running"));
+    clock.restart();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            sample();
+            return peerWithId(b, selfA.id()).has_value();
+        },
+        std::chrono::seconds(2)))
+        << counts();
+    std::cout << "[ figure ] the real device was found " << clock.elapsed() << " ms after its announcement; "
+              << "resident memory " << before << " KiB before, peak " << peak << " KiB (+" << (peak - before)
+              << " KiB)\n";
+    EXPECT_LT(peak - before, 16 * 1024);
+
+    // The strangers leave: nothing of them is kept.
+    // The strangers leave (their daemon withdraws what a client that died had announced):
+    // nothing of them is kept. This device's own name stays let go: the table ignores it.
+    flood->kill();
+    clock.restart();
+    ASSERT_TRUE(waitUntil([&] { return backend.releasedNames() == 1; }, std::chrono::seconds(60))) << counts();
+    std::cout << "[ figure ] the names were gone " << clock.elapsed() << " ms after their announcer\n";
+    EXPECT_EQ(backend.followedNames(), 1) << counts();
+    EXPECT_EQ(backend.pendingNames(), 0);
+    EXPECT_LE(backend.openResolvers(), 2 * AvahiServiceBackend::maxPlacesPerName);
+    EXPECT_TRUE(peerWithId(b, selfA.id()));
+    runTask(b.dispose());
+    command(a, "quit");
 }

@@ -7,14 +7,24 @@
 // Reads commands from standard input, one per line: "start", "stop", "rename <alias>", "quit";
 // answers each with "state <phase> [error]" once it is done. Probes are answered without any
 // traffic: the tests look at what multicast DNS finds.
+//
+//   tandelo_mdns_peer flood <count> <port>
+//
+// Announces <count> services "flood-<n>" of the type without a TXT record, as a stranger on the
+// network could, prints "flooded <count>" once the daemon has them all, and withdraws them when
+// standard input closes.
 #include "data/mdns_discovery_service.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <avahi-common/error.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 using namespace tandelo;
 
@@ -55,11 +65,83 @@ QCoro::Task<void> handle(MdnsDiscoveryService& service, QString line)
     answer(service);
 }
 
+// The daemon takes at most 32 services in one group.
+constexpr int servicesPerGroup = 32;
+
+int flood(int count, int port)
+{
+    QtAvahiPoll poll;
+    int error = 0;
+    AvahiClient* client = avahi_client_new(poll.poll(), AvahiClientFlags(0), nullptr, nullptr, &error);
+    if (!client) {
+        std::printf("error %s\n", avahi_strerror(error));
+        return 1;
+    }
+    struct Established {
+        int groups = 0;
+        int failed = 0;
+    } established;
+    auto groupState = [](AvahiEntryGroup*, AvahiEntryGroupState state, void* data) {
+        auto* counts = static_cast<Established*>(data);
+        if (state == AVAHI_ENTRY_GROUP_ESTABLISHED)
+            ++counts->groups;
+        else if (state == AVAHI_ENTRY_GROUP_COLLISION || state == AVAHI_ENTRY_GROUP_FAILURE)
+            ++counts->failed;
+    };
+    const QByteArray type = AvahiServiceBackend::serviceType.toUtf8();
+    std::vector<AvahiEntryGroup*> groups;
+    for (int first = 0; first < count; first += servicesPerGroup) {
+        AvahiEntryGroup* group = avahi_entry_group_new(client, groupState, &established);
+        if (!group) {
+            std::printf("error %s\n", avahi_strerror(avahi_client_errno(client)));
+            return 1;
+        }
+        groups.push_back(group);
+        for (int n = first; n < std::min(count, first + servicesPerGroup); ++n) {
+            const QByteArray name = "flood-" + QByteArray::number(n);
+            if (avahi_entry_group_add_service(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+                                              name.constData(), type.constData(), nullptr, nullptr, uint16_t(port),
+                                              nullptr)
+                < 0) {
+                std::printf("error %s\n", avahi_strerror(avahi_client_errno(client)));
+                return 1;
+            }
+        }
+        avahi_entry_group_commit(group);
+    }
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (established.failed > 0) {
+            std::printf("error a group failed\n");
+            std::fflush(stdout);
+            check.stop();
+        } else if (established.groups == int(groups.size())) {
+            std::printf("flooded %d\n", count);
+            std::fflush(stdout);
+            check.stop();
+        }
+    });
+    check.start(50);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[512];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    for (AvahiEntryGroup* group : groups)
+        avahi_entry_group_free(group);
+    avahi_client_free(client);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "flood")
+        return flood(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt());
     if (argc != 4)
         return 2;
     const DeviceDescriptor self = descriptor(QChar::fromLatin1(argv[1][0]), QString::fromUtf8(argv[2]));

@@ -317,29 +317,29 @@ QCoro::Task<void> BaseDiscoveryService::probeEntry(EntryPtr entry)
         schedule(entry, reprobeInterval);
 }
 
-void BaseDiscoveryService::reportUp(const QList<QHostAddress>& addresses, const QString& key, int port,
+bool BaseDiscoveryService::reportUp(const QList<QHostAddress>& addresses, const QString& key, int port,
                                     const QMap<QString, QString>& record)
 {
     const DiscoveryPhase phase = state_.phase();
     if (phase == DiscoveryPhase::idle || phase == DiscoveryPhase::failed)
-        return;
+        return false;
     if (port < 1 || port > 65535)
-        return;
+        return false;
     // Instance names come from the network: one that looks like a pinned entry's key must not
     // re-point or replace a favourite.
     if (key.startsWith(QLatin1String(kPinPrefix)))
-        return;
+        return false;
     std::optional<DeviceDescriptor> device;
     try {
         device.emplace(TandeloService::parseTxt(record));
     } catch (const ProtocolException&) {
-        return;
+        return false;
     }
     if (device->id() == ownId_)
-        return;
+        return false;
     const std::optional<QString> address = pickAddress(addresses);
     if (!address)
-        return;
+        return false;
 
     const EntryPtr existing = entries_.value(key);
     if (existing && existing->peer.device().fingerprint() == device->fingerprint()) {
@@ -347,10 +347,10 @@ void BaseDiscoveryService::reportUp(const QList<QHostAddress>& addresses, const 
         existing->peer = movedTo(existing->peer, *address, port, now());
         schedule(existing, std::chrono::milliseconds(0));
         publish();
-        return;
+        return true;
     }
     if (!existing && entries_.size() >= tableLimit)
-        return;
+        return false;
     if (existing) {
         disposeEntry(existing);
         removeEntry(key);
@@ -361,6 +361,7 @@ void BaseDiscoveryService::reportUp(const QList<QHostAddress>& addresses, const 
     order_.append(key);
     publish();
     schedule(entry, std::chrono::milliseconds(0));
+    return true;
 }
 
 void BaseDiscoveryService::reportDown(const QString& key)

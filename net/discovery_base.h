@@ -69,8 +69,10 @@ public:
     QCoro::Task<std::optional<DiscoveredPeer>> addAddress(QString host, int port);
 
     // Called by the backend. `key` is the backend's name of the service (its instance name),
-    // `record` the decoded TXT record. Bad reports are ignored silently.
-    void reportUp(const QList<QHostAddress>& addresses, const QString& key, int port,
+    // `record` the decoded TXT record. Bad reports are ignored silently; false when the report
+    // is not in the table (ignored, this device, or the table is full), so the backend need not
+    // follow that name.
+    bool reportUp(const QList<QHostAddress>& addresses, const QString& key, int port,
                   const QMap<QString, QString>& record);
     void reportDown(const QString& key);
 

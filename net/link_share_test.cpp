@@ -1,6 +1,7 @@
 #include "net/link_share.h"
 
 #include "testing/async.h"
+#include "testing/memory.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 namespace tandelo {
 namespace {
 
+using testing::residentKiB;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -119,17 +121,6 @@ QByteArray rawRequest(quint16 port, const QByteArray& request)
         return socket.state() == QAbstractSocket::UnconnectedState;
     }));
     return answer + socket.readAll();
-}
-
-qint64 residentKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLongLong();
-    return -1;
 }
 
 class LinkShareTest : public ::testing::Test {

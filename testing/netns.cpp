@@ -60,6 +60,8 @@ use-ipv6=yes
 allow-interfaces=%2
 enable-dbus=yes
 ratelimit-interval-usec=0
+# Room for the records of a few thousand services (tests that flood the network with names).
+cache-entries-max=16384
 
 [wide-area]
 enable-wide-area=no
