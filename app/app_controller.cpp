@@ -1,4 +1,6 @@
 #include "app/app_controller.h"
+#include "app/logging.h"
+#include "net/logging.h"
 
 #include "net/discovery_base.h"
 #include "protocol/exceptions.h"
@@ -24,6 +26,7 @@ QCoro::Task<void> writeInBackground(std::shared_ptr<SettingsStore> store,
     try {
         co_await write(*store);
     } catch (...) {
+        qCWarning(lcApp) << "saving a setting failed:" << describeError();
     }
 }
 
@@ -32,6 +35,7 @@ QCoro::Task<void> saveFavoritesInBackground(std::shared_ptr<FavoritesStore> stor
     try {
         co_await store->save(std::move(favorites));
     } catch (...) {
+        qCWarning(lcApp) << "saving the favourites failed:" << describeError();
     }
 }
 
@@ -263,6 +267,7 @@ std::shared_ptr<ControllerShutdown> AppController::startShutdown()
             co_await shutdown();
         } catch (...) {
             // Each service already stopped as far as it could; nothing is left to do about it.
+            qCWarning(lcApp) << "the shutdown failed:" << describeError();
         }
         run->done = true;
         emit run->finished();

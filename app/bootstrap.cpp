@@ -1,4 +1,6 @@
 #include "app/bootstrap.h"
+#include "app/logging.h"
+#include "net/logging.h"
 
 #include "data/local_addresses.h"
 #include "data/mdns_discovery_service.h"
@@ -142,18 +144,21 @@ QCoro::Task<void> shutdown(std::shared_ptr<Running> running)
         try {
             co_await running->discovery->dispose();
         } catch (...) {
+            qCWarning(lcApp) << "stopping discovery failed:" << describeError();
         }
     }
     if (running->server) {
         try {
             co_await running->server->stop();
         } catch (...) {
+            qCWarning(lcApp) << "stopping the control server failed:" << describeError();
         }
     }
     if (running->engine) {
         try {
             co_await running->engine->dispose();
         } catch (...) {
+            qCWarning(lcApp) << "stopping the transfer engine failed:" << describeError();
         }
     }
     releaseLater(running);
@@ -198,6 +203,7 @@ std::optional<QString> resolvedDownloads(const BootstrapOptions& options)
             return std::nullopt;
         return resolved;
     } catch (...) {
+        qCWarning(lcApp) << "the downloads folder cannot be resolved:" << describeError();
         return std::nullopt;
     }
 }
@@ -453,15 +459,18 @@ QCoro::Task<std::unique_ptr<AppController>> bootstrap(std::function<void()> retr
         try {
             co_await running->discovery->dispose();
         } catch (...) {
+            qCWarning(lcApp) << "stopping discovery failed:" << describeError();
         }
     }
     try {
         co_await running->server->stop();
     } catch (...) {
+        qCWarning(lcApp) << "stopping the control server failed:" << describeError();
     }
     try {
         co_await running->engine->dispose();
     } catch (...) {
+        qCWarning(lcApp) << "stopping the transfer engine failed:" << describeError();
     }
     running->shutDown = true;
     releaseLater(running);

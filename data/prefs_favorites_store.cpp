@@ -1,4 +1,5 @@
 #include "data/prefs_favorites_store.h"
+#include "data/logging.h"
 
 #include "protocol/exceptions.h"
 
@@ -23,9 +24,11 @@ std::optional<FavoritePeer> PrefsFavoritesStore::parseEntry(const QString& text)
         return std::nullopt;
     try {
         return FavoritePeer::fromJson(json);
-    } catch (const MessageException&) {
+    } catch (const MessageException& e) {
+        qCWarning(lcData) << "a damaged favourite is skipped:" << e.what();
         return std::nullopt;
-    } catch (const Json::exception&) {
+    } catch (const Json::exception& e) {
+        qCWarning(lcData) << "a damaged favourite is skipped:" << e.what();
         return std::nullopt;
     }
 }

@@ -1,4 +1,6 @@
 #include "data/share_inbox.h"
+#include "data/logging.h"
+#include "net/logging.h"
 
 #include "data/transfer_picker.h"
 #include "protocol/exceptions.h"
@@ -117,6 +119,7 @@ QCoro::Task<void> ShareInbox::takeInBackground(std::shared_ptr<State> state)
     try {
         co_await take(std::move(state));
     } catch (...) {
+        qCWarning(lcData) << "taking over shared content failed:" << describeError();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "data/transfer_picker.h"
+#include "data/logging.h"
 
 #include "net/file_ops.h"
 #include "net/worker.h"
@@ -84,7 +85,8 @@ public:
         } catch (...) {
             try {
                 fileops::removeTree(batch_);
-            } catch (const std::filesystem::filesystem_error&) {
+            } catch (const std::filesystem::filesystem_error& error) {
+                qCWarning(lcData) << "an abandoned batch folder stays behind:" << error.what();
             }
             throw;
         }

@@ -1,4 +1,5 @@
 #include "net/control.h"
+#include "net/logging.h"
 
 #include "protocol/pairing.h"
 #include "protocol/exceptions.h"
@@ -120,6 +121,7 @@ QCoro::Task<void> ControlServer::handle(QSslSocket* raw)
         }
     } catch (...) {
         // Whatever ends a connection ends it silently; the peer sees the close.
+        qCWarning(lcNet) << "control connection ended:" << describeError();
     }
     reader.close();
     if (*alive) {

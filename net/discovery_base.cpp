@@ -1,4 +1,5 @@
 #include "net/discovery_base.h"
+#include "net/logging.h"
 
 #include "net/errors.h"
 #include "protocol/exceptions.h"
@@ -163,6 +164,7 @@ QCoro::Task<void> BaseDiscoveryService::start()
         try {
             co_await stopBackend();
         } catch (...) {
+            qCWarning(lcNet) << "discovery: stopping after a failed start failed too:" << describeError();
         }
         if (!self)
             co_return;
