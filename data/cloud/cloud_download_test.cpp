@@ -120,8 +120,8 @@ TEST(CloudDownload, AFailureOrACancelLeavesNoFile)
         {"body shorter than the file", CloudProvider::google, {{"download_truncate", 600}}, cutOff},
         {"connection dropped mid-body", CloudProvider::dropbox, {{"download_drop_after", 600}}, network},
         {"six redirects", CloudProvider::google, {{"download_redirects", 6}}, redirects},
-        {"silence between pieces", CloudProvider::onedrive, {{"download_stall", {{"after", 300}, {"seconds", 3}}}}, timeout},
-        {"no headers in time", CloudProvider::google, {{"download_header_delay", 3}}, timeout},
+        {"silence between pieces", CloudProvider::onedrive, {{"download_stall", {{"after", 300}, {"seconds", 5}}}}, timeout},
+        {"no headers in time", CloudProvider::google, {{"download_header_delay", 5}}, timeout},
         {"missing file", CloudProvider::google, json::object(), notFound},
         {"cancelled before the first piece", CloudProvider::dropbox, json::object(), cancelled},
     };
@@ -129,8 +129,8 @@ TEST(CloudDownload, AFailureOrACancelLeavesNoFile)
         SCOPED_TRACE(c.what);
         CloudHarness h;
         h.configure([](CloudSettings& s) {
-            s.downloadHeaderLimit = std::chrono::milliseconds(500);
-            s.downloadSilenceLimit = std::chrono::milliseconds(500);
+            s.downloadHeaderLimit = std::chrono::milliseconds(1500);
+            s.downloadSilenceLimit = std::chrono::milliseconds(1500);
         });
         const CloudAccount account = h.connect(c.provider);
         h.standin.seed({{"provider", providerName(c.provider)}, {"files", {"data.bin"}}, {"size", 1000}});

@@ -207,13 +207,13 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
         json faults;
         Outcome outcome;
     } cases[] = {
-        {"three stalled appends", CloudProvider::dropbox, {{"upload_stall", 3}, {"upload_stall_seconds", 2.5}}, stored},
-        {"four stalled appends", CloudProvider::dropbox, {{"upload_stall", 4}, {"upload_stall_seconds", 2.5}}, stalled},
+        {"three stalled appends", CloudProvider::dropbox, {{"upload_stall", 3}, {"upload_stall_seconds", 5}}, stored},
+        {"four stalled appends", CloudProvider::dropbox, {{"upload_stall", 4}, {"upload_stall_seconds", 5}}, stalled},
         {"a short range", CloudProvider::google, {{"google_keep_only", 4194304}}, stored},
         {"a 308 without range", CloudProvider::google, {{"google_no_range", 1}}, stored},
         {"four 308s without range", CloudProvider::google, {{"google_no_range", 4}}, noProgress},
-        {"three stalled ranges", CloudProvider::onedrive, {{"upload_stall", 3}, {"upload_stall_seconds", 2.5}}, stored},
-        {"four stalled ranges", CloudProvider::google, {{"upload_stall", 4}, {"upload_stall_seconds", 2.5}}, stalled},
+        {"three stalled ranges", CloudProvider::onedrive, {{"upload_stall", 3}, {"upload_stall_seconds", 5}}, stored},
+        {"four stalled ranges", CloudProvider::google, {{"upload_stall", 4}, {"upload_stall_seconds", 5}}, stalled},
         {"a refused range", CloudProvider::onedrive, {{"upload_refuse", 503}}, refused},
         {"a full drive", CloudProvider::onedrive, {{"upload_full", true}}, full},
         {"a full drive", CloudProvider::dropbox, {{"upload_full", true}}, full},
@@ -222,7 +222,7 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(providerName(c.provider) + ": " + c.what);
         CloudHarness h;
-        h.configure([](CloudSettings& s) { s.chunkLimit = std::chrono::seconds(2); });
+        h.configure([](CloudSettings& s) { s.chunkLimit = std::chrono::seconds(4); });
         const CloudAccount account = h.connect(c.provider);
         h.standin.faults(c.faults);
         h.standin.control("/log/clear");
