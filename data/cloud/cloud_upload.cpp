@@ -55,6 +55,8 @@ bool isTransportFailure(const std::exception_ptr& failure)
         return true;
     } catch (const Json::exception&) {
         return true;
+    } catch (const CloudFormatError&) {
+        return true;
     } catch (...) {
         return false;
     }

@@ -214,6 +214,7 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
         {"four 308s without range", CloudProvider::google, {{"google_no_range", 4}}, noProgress},
         {"three stalled ranges", CloudProvider::onedrive, {{"upload_stall", 3}, {"upload_stall_seconds", 5}}, stored},
         {"four stalled ranges", CloudProvider::google, {{"upload_stall", 4}, {"upload_stall_seconds", 5}}, stalled},
+        {"an answer that is not JSON", CloudProvider::onedrive, {{"upload_bad_body", 1}}, stored},
         {"a refused range", CloudProvider::onedrive, {{"upload_refuse", 503}}, refused},
         {"a full drive", CloudProvider::onedrive, {{"upload_full", true}}, full},
         {"a full drive", CloudProvider::dropbox, {{"upload_full", true}}, full},
@@ -274,6 +275,14 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
             ASSERT_EQ(deletes.size(), 1u);
             EXPECT_EQ(deletes[0].at("host"), "onedrive-files");
             EXPECT_EQ(header(deletes[0], "authorization"), "");
+        }
+        if (std::string(c.what) == "an answer that is not JSON") {
+            // The session is asked where it stands, and the upload goes on from there.
+            int queries = 0;
+            for (const auto& r : h.standin.log())
+                queries += r.at("method") == "GET" && r.at("host") == "onedrive-files" &&
+                           r.at("path").get<std::string>().rfind("/upload/", 0) == 0;
+            EXPECT_EQ(queries, 1);
         }
         if (c.provider == CloudProvider::google && std::string(c.what) == "a short range") {
             const auto ranged = puts(h, c.provider);

@@ -1157,6 +1157,8 @@ def graph_session(handler, path, body):
             raise json_reply(201, graph_public(item))
         if take_fault("upload_lose_answer"):
             raise Drop()
+        if take_fault("upload_bad_body"):  # a proxy's page in place of the session's answer
+            raise Reply(202, b"<html>busy</html>", "text/html")
     if handler.command in ("PUT", "GET"):
         raise json_reply(202 if handler.command == "PUT" else 200,
                          {"expirationDateTime": iso_time(now() + 3600),
