@@ -13,7 +13,10 @@ cmake --build "$build" -j "$(nproc)"
 # sanitizer's shadow memory and quarantine make meaningless.
 skip='^LinkShareTest\.(GibibyteDownloadIsExactWithFlatMemory|HostileClientsLeaveMemoryFlatAndADownloadWhole)$'
 
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
+# strndup is not intercepted: with strict string checks the runtime reads its argument up to a
+# terminator that strndup never needs, and reports system libraries (libxkbcommon-x11 starting
+# the X connection, libssh writing a key) that hand it exactly n unterminated bytes.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:intercept_strndup=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 bash scripts/run-ctest.sh "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}" --timeout 900 -E "$skip"
