@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 
 namespace tandelo {
 
@@ -129,9 +130,10 @@ QCoro::Task<CloudResponse> CloudHttp::sendOnce(const CloudRequest& request, cons
             QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &wake, rouse);
             QObject::connect(reply.get(), &QNetworkReply::finished, &wake, rouse);
             QObject::connect(reply.get(), &QNetworkReply::errorOccurred, &wake, rouse);
-            if (wait)
-                wake.start(*wait);
-            co_await qCoro(&wake, &QTimer::timeout);
+            // waitForTimeout needs a running timer: without a wait of its own, a day stands for
+            // "until the reply moves or the whole-response limit ends it".
+            wake.start(wait ? *wait : std::chrono::milliseconds(std::chrono::hours(24)));
+            co_await qCoro(wake).waitForTimeout();
             if (!woke && !timedOut) {
                 silent = true;
                 reply->abort();
