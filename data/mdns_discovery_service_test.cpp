@@ -329,7 +329,15 @@ TEST_F(MdnsPairTest, TwoThousandNamesOfStrangersLeaveRoomForARealDevice)
     // nothing of them is kept. This device's own name stays let go: the table ignores it.
     flood->kill();
     clock.restart();
-    ASSERT_TRUE(waitUntil([&] { return backend.releasedNames() == 1; }, std::chrono::seconds(60))) << counts();
+    // The other daemon withdraws the names at its own pace (about 20 s for 2,000 on a quiet
+    // machine, several times that on a busy one), so the wait lasts while names keep going and
+    // fails when none has gone for 30 s.
+    for (int left = backend.releasedNames(); left > 1; left = backend.releasedNames()) {
+        ASSERT_TRUE(waitUntil([&] { return backend.releasedNames() < left; }, std::chrono::seconds(30)))
+            << "no name went for 30 s: " << counts();
+        ASSERT_LT(clock.elapsed(), 600'000) << counts();
+    }
+    EXPECT_EQ(backend.releasedNames(), 1) << counts();
     std::cout << "[ figure ] the names were gone " << clock.elapsed() << " ms after their announcer\n";
     EXPECT_EQ(backend.followedNames(), 1) << counts();
     EXPECT_EQ(backend.pendingNames(), 0);
