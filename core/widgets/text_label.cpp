@@ -55,6 +55,12 @@ void TextLabel::setLeftToRightText()
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void TextLabel::setMonospace(bool monospace)
+{
+    monospace_ = monospace;
+    restyle();
+}
+
 void TextLabel::setNaturalDirection(bool natural)
 {
     natural_ = natural;
@@ -69,7 +75,12 @@ void TextLabel::setHeading(bool heading)
 void TextLabel::restyle()
 {
     const double scale = std::min(context_.metrics().textScale, scaleCap_);
-    setFont(context_.theme().font(role_, scale, weight_, letterSpacing_));
+    QFont f = context_.theme().font(role_, scale, weight_, letterSpacing_);
+    if (monospace_) {
+        f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"), QStringLiteral("monospace")});
+        f.setStyleHint(QFont::Monospace);
+    }
+    setFont(f);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color_ ? color_(context_.theme()) : context_.theme().colors().onSurface);
     setPalette(pal);

@@ -47,6 +47,8 @@ public:
     void setLetterSpacing(double spacing);
     // Addresses, fingerprints, paths: always laid out left to right.
     void setLeftToRightText();
+    // Addresses and fingerprints: a fixed-width face in the role's size.
+    void setMonospace(bool monospace);
     // Text whose language is not the screen's (file names, failure texts): its own first
     // strong letter sets its direction; it stays aligned with the layout.
     void setNaturalDirection(bool natural);
@@ -78,6 +80,7 @@ private:
     double letterSpacing_ = -1000;
     bool heading_ = false;
     bool natural_ = false;
+    bool monospace_ = false;
 };
 
 } // namespace tandelo

@@ -83,10 +83,16 @@ public:
 // A window with its screen context, in a language of choice, with stand-ins for the desktop.
 struct ScreenHarness {
     explicit ScreenHarness(const QString& language = QStringLiteral("en"), int width = 800, int height = 700)
+        : ScreenHarness(AppControllerOptions{}, language, width, height)
+    {
+    }
+    // With a controller built from `options` (its services, identity, trust).
+    explicit ScreenHarness(AppControllerOptions options, const QString& language = QStringLiteral("en"),
+                           int width = 800, int height = 700)
     {
         window = std::make_unique<QWidget>();
         window->resize(width, height);
-        controller = new AppController({}, window.get());
+        controller = new AppController(std::move(options), window.get());
         LocalizationScope::Options o;
         o.systemLanguages = [language] { return QStringList{language}; };
         o.applyToApplication = false;
