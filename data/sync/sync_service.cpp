@@ -1,0 +1,209 @@
+#include "data/sync/sync_service.h"
+
+#include "data/cloud/cloud_types.h"
+#include "net/transfer_engine_files.h"
+#include "protocol/exceptions.h"
+
+#include <QFileInfo>
+
+namespace tandelo {
+
+namespace {
+
+// Profiles running now, across every instance of the service in the process.
+QSet<QString>& activeProfiles()
+{
+    static QSet<QString> active;
+    return active;
+}
+
+QString resolvedFolder(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty() || !QFileInfo(canonical).isDir())
+        throw FileSystemException(QStringLiteral("Folder unavailable: %1").arg(path));
+    return canonical;
+}
+
+bool isCancel(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SyncCancelled&) {
+        return true;
+    } catch (const NasCancelled&) {
+        return true;
+    } catch (const CloudCancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isSkip(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SyncSkipped&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+SyncService::SyncService(SyncEnvironment environment, QString preferencesPath)
+    : engine_(std::move(environment)), repository_(std::move(preferencesPath))
+{
+}
+
+QCoro::Task<SyncHistoryEntry> SyncService::run(SyncProfile profile, SyncRun& run, RunOptions options)
+{
+    if (activeProfiles().contains(profile.id()))
+        co_return SyncHistoryEntry(profile.id(), QDateTime::currentDateTime(), QStringLiteral("skipped"), 0, 0,
+                                   QStringLiteral("busy"));
+    activeProfiles().insert(profile.id());
+    std::exception_ptr failure;
+    std::optional<SyncHistoryEntry> entry;
+    try {
+        entry = co_await runLocked(profile, run, true, options);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    activeProfiles().remove(profile.id());
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return *entry;
+}
+
+QCoro::Task<void> SyncService::checkRules(SyncProfile profile)
+{
+    const QTime time = nowLocal().time();
+    const int now = time.hour() * 60 + time.minute();
+    const int start = profile.startMinute();
+    const int end = profile.endMinute();
+    const bool allowed = start > end ? (now >= start || now < end) : (start <= now && now < end);
+    if (!allowed)
+        throw SyncSkipped(QStringLiteral("schedule"));
+    if (!profile.requiredPeer().isEmpty())
+        throw SyncSkipped(QStringLiteral("peer"));  // no discovery in this service
+    co_return;
+}
+
+void SyncService::validateEndpoints(const SyncProfile& profile) const
+{
+    const QStringList privateFolders = engine_.resolvedPrivateFolders();
+    QStringList local;
+    for (const SyncEndpoint* side : {&profile.source(), &profile.target()}) {
+        if (side->kind() != SyncKind::local)
+            continue;
+        const QString path = resolvedFolder(side->location());
+        for (const QString& folder : privateFolders)
+            if (syncWithin(path, folder))
+                throw SyncRefused(QStringLiteral("private"));
+        local << path;
+    }
+    if (profile.source().kind() != profile.target().kind())
+        return;
+    if (profile.source().kind() == SyncKind::local) {
+        if (syncWithin(local[0], local[1]) || syncWithin(local[1], local[0]))
+            throw SyncRefused(QStringLiteral("nested"));
+    } else if (profile.source().accountId() == profile.target().accountId()) {
+        throw InvalidInputError(QStringLiteral("Source and destination must differ."));
+    }
+}
+
+QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRun& run, bool persist, RunOptions options)
+{
+    const QDateTime startedAt = QDateTime::currentDateTime();
+    run.stopwatch.start();
+    SyncPassState state;
+    state.gate = options.gate;
+    SyncBaseline sourceBaseline;
+    SyncBaseline targetBaseline;
+    state.checkpoint = [&]() -> QCoro::Task<void> {
+        if (!persist || state.sinceCheckpoint == 0)
+            co_return;
+        state.sinceCheckpoint = 0;
+        SyncSnapshot snapshot{sourceBaseline, targetBaseline};
+        co_await repository_.saveSnapshot(profile.id(), snapshot);
+    };
+    auto entryOf = [&](const QString& status, const QString& message) {
+        return SyncHistoryEntry(profile.id(), startedAt, status, state.copied, state.conflicts, message, state.failed,
+                                run.finishedBytes, startedAt.secsTo(QDateTime::currentDateTime()));
+    };
+
+    std::exception_ptr failure;
+    std::optional<SyncHistoryEntry> entry;
+    try {
+        co_await checkRules(profile);
+        validateEndpoints(profile);
+        if (profile.twoWay() && profile.source().kind() == SyncKind::photos)
+            throw InvalidInputError(QStringLiteral("Photo backup is one-way only."));
+        const SyncSnapshot stored = co_await repository_.snapshot(profile.id());
+        const SyncScan sourceScan = co_await engine_.scan(profile.source(), run, options.media);
+        const SyncScan targetScan = co_await engine_.scan(profile.target(), run);
+        sourceBaseline = stored.source;
+        targetBaseline = stored.target;
+        const QStringList sourceChanged = syncChanged(sourceScan, stored.source);
+        const QStringList targetChanged = profile.twoWay() ? syncChanged(targetScan, stored.target) : QStringList();
+        run.filesTotal = int(sourceChanged.size() + targetChanged.size());
+        if (run.onChange)
+            run.onChange();
+        QHash<QString, std::optional<QString>> intoTarget;
+        QHash<QString, std::optional<QString>> intoSource;
+        QSet<QString> sourceFailed;
+        QSet<QString> targetFailed;
+        co_await engine_.pass(profile.source(), profile.target(), sourceChanged, sourceScan, targetScan, sourceBaseline,
+                              targetBaseline, intoTarget, sourceFailed, state, run);
+        co_await engine_.pass(profile.target(), profile.source(), targetChanged, targetScan, sourceScan, targetBaseline,
+                              sourceBaseline, intoSource, targetFailed, state, run);
+        co_await run.check();
+        if (persist) {
+            sourceBaseline = co_await engine_.finalBaseline(profile.source(), sourceScan, stored.source, intoSource,
+                                                            sourceFailed, run);
+            targetBaseline = co_await engine_.finalBaseline(profile.target(), targetScan, stored.target, intoTarget,
+                                                            targetFailed, run);
+            state.sinceCheckpoint = 1;
+            co_await state.checkpoint();
+        }
+        entry = entryOf(state.failed > 0 ? QStringLiteral("failed") : QStringLiteral("completed"),
+                        state.firstFailure.value_or(QString()));
+        if (persist)
+            co_await repository_.addHistory(*entry);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        run.stopwatch.stop();
+        co_return *entry;
+    }
+
+    // The progress made up to the failure is kept; the failure becomes the entry.
+    std::exception_ptr storing;
+    try {
+        co_await state.checkpoint();
+        QString status;
+        if (run.interruption || isSkip(failure))
+            status = QStringLiteral("skipped");
+        else if (isCancel(failure) || run.cancelled)
+            status = QStringLiteral("cancelled");
+        else
+            status = QStringLiteral("failed");
+        const QString message = run.interruption ? *run.interruption
+            : status == QLatin1String("cancelled")   ? QString()
+                                                     : syncFailureCode(failure);
+        entry = entryOf(status, message);
+        if (persist && !(status == QLatin1String("skipped") && !options.recordSkipped))
+            co_await repository_.addHistory(*entry);
+    } catch (...) {
+        storing = std::current_exception();
+    }
+    run.stopwatch.stop();
+    if (storing)
+        std::rethrow_exception(storing);
+    co_return *entry;
+}
+
+} // namespace tandelo
