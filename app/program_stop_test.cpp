@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -33,7 +34,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// A program inside a namespace whose standard output is gathered line by line.
+// A program inside a namespace whose output (its log, for the program) is gathered line by line.
 class Lines {
 public:
     explicit Lines(QProcess* process) : process_(process)
@@ -104,9 +105,11 @@ private:
     QHash<QString, QSet<QString>> listed_;
 };
 
+// "tandelo.app: ready: <name> fingerprint <64 hex digits> control port <n>"
 QString fingerprintFromLine(const QString& line)
 {
-    return line.section(u':', 1).remove(u' ').toLower();
+    static const QRegularExpression pattern(QStringLiteral("fingerprint ([0-9a-f]{64})"));
+    return pattern.match(line).captured(1);
 }
 
 class ProgramStopTest : public ::testing::Test {
@@ -134,15 +137,18 @@ protected:
     enum class Scenario { alone, peer, transfer };
     void stopAfterTenSeconds(Scenario scenario);
 
-    // `tandelo` in host A, with the keyring of this test process.
+    // `tandelo` in host A, with the keyring of this test process, its window drawn off screen
+    // and its log (where it says when it is ready and when it has stopped) on its output.
     QProcess* startProgram()
     {
         auto* program = new QProcess;
         programs_.emplace_back(program);
         QProcessEnvironment env = MdnsHostPair::deviceEnvironment(hosts_->a(), homeOfA());
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), keyring_->busAddress());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tandelo.app.info=true"));
         program->setProcessEnvironment(env);
-        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->setProcessChannelMode(QProcess::MergedChannels);
         program->start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), hosts_->a().netns,
                                               QStringLiteral(TANDELO_PROGRAM)});
         return program;
@@ -175,7 +181,10 @@ protected:
                 return stop.exitMs >= 0 && stop.withdrawnMs >= 0;
             },
             std::chrono::seconds(40));
-        EXPECT_TRUE(out.waitFor(QStringLiteral("Stopped."), std::chrono::seconds(1))) << out.log().toStdString();
+        // Every service stopped within the limit.
+        EXPECT_EQ(out.waitFor(QStringLiteral("tandelo.app: stopped"), std::chrono::seconds(1)).value_or(QString()),
+                  QStringLiteral("tandelo.app: stopped"))
+            << out.log().toStdString();
         if (program->state() == QProcess::NotRunning) {
             EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(program->exitCode(), 0);
@@ -231,16 +240,17 @@ void ProgramStopTest::stopAfterTenSeconds(Scenario scenario)
     running.start();
     QProcess* program = startProgram();
     Lines out(program);
-    const auto fingerprint = out.waitFor(QStringLiteral("Fingerprint: "));
+    const auto fingerprint = out.waitFor(QStringLiteral("tandelo.app: ready: "));
     ASSERT_TRUE(fingerprint) << out.log().toStdString();
     const QString fingerprintA = fingerprintFromLine(*fingerprint);
+    ASSERT_EQ(fingerprintA.size(), 64) << fingerprint->toStdString();
     const QString instance = QStringLiteral("td-") + fingerprintA.left(32);
     ASSERT_TRUE(waitUntil([&] { return browse.lists(instance); }, std::chrono::seconds(15)));
     if (scenario == Scenario::alone) {
         expectQuickStop("alone", stopAfter(program, out, browse, instance, running, std::chrono::seconds(10)));
         return;
     }
-    ASSERT_TRUE(out.waitFor(QStringLiteral("Peer reachable: "), std::chrono::seconds(20))) << out.log().toStdString();
+    ASSERT_TRUE(out.waitFor(QStringLiteral("tandelo.app: peer reachable: "), std::chrono::seconds(20))) << out.log().toStdString();
     ASSERT_TRUE(peerOut->waitFor(QStringLiteral("PEER {\"fingerprint\":\"") + fingerprintA, std::chrono::seconds(20)));
     if (scenario == Scenario::peer) {
         expectQuickStop("with a peer", stopAfter(program, out, browse, instance, running, std::chrono::seconds(10)));

@@ -3,7 +3,9 @@
 # Tests of the folder form one GoogleTest executable; fuzz targets one executable each.
 #
 #   tandelo_subsystem(<library> DEPS <public deps...> [TEST_DEPS <deps...>] [FUZZ_DEPS <deps...>]
-#                     [HEAVY_TESTS <regex...>])
+#                     [HEAVY_TESTS <regex...>] [EXCLUDE <file names...>])
+#
+# EXCLUDE leaves sources of the folder out of the library (they form a library of their own).
 #
 # HEAVY_TESTS names (by regular expressions over "Suite.Test") the tests that move hundreds of
 # megabytes or keep several cores busy. ctest runs at most one of them at a time across the whole
@@ -13,13 +15,18 @@
 # ctest reports a test as skipped when GoogleTest prints its skip line; under CI the tests'
 # main() prints a failure instead (see TANDELO_REQUIRE in testing/require.h).
 function(tandelo_subsystem name)
-  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS;FUZZ_DEPS;HEAVY_TESTS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS;FUZZ_DEPS;HEAVY_TESTS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_fuzz.cpp)
   list(FILTER sources EXCLUDE REGEX "_(test|fuzz|main)\\.cpp$")
   list(FILTER headers EXCLUDE REGEX "_test_support\\.h$")
+  foreach(excluded ${A_EXCLUDE})
+    get_filename_component(excluded_base ${excluded} NAME_WE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    list(REMOVE_ITEM headers ${CMAKE_CURRENT_SOURCE_DIR}/${excluded_base}.h)
+  endforeach()
 
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

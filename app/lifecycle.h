@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace tandelo {
+
+// Where the application stands: in front and running, without focus, not visible (minimised),
+// suspended by the system (the machine goes to sleep), or ending.
+enum class AppLifecycleState { resumed, inactive, hidden, paused, detached };
+
+const char* lifecycleStateName(AppLifecycleState state);
+
+// A source of lifecycle changes. `stateChanged` fires once per change of `state()`.
+class AppLifecycle : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    AppLifecycleState state() const { return state_; }
+
+signals:
+    void stateChanged(AppLifecycleState state);
+
+protected:
+    void report(AppLifecycleState state);
+
+private:
+    AppLifecycleState state_ = AppLifecycleState::resumed;
+};
+
+// The desktop's lifecycle: the application state of the window system (focus, hidden,
+// suspended), the window's minimised state for hidden, logind's PrepareForSleep on the system
+// bus for paused (and resumed on waking), and quit for detached. Losing focus only makes the
+// application inactive.
+class SystemLifecycle final : public AppLifecycle {
+    Q_OBJECT
+public:
+    static constexpr char logindService[] = "org.freedesktop.login1";
+    static constexpr char logindPath[] = "/org/freedesktop/login1";
+    static constexpr char logindManager[] = "org.freedesktop.login1.Manager";
+
+    explicit SystemLifecycle(QWidget* window, QDBusConnection systemBus = QDBusConnection::systemBus(),
+                             QObject* parent = nullptr);
+    ~SystemLifecycle() override;
+
+    // The application is ending; nothing changes the state afterwards.
+    void detach();
+    // Whether the sleep signal is followed (a system bus was there to subscribe on).
+    bool followsSleep() const { return followsSleep_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onPrepareForSleep(bool sleeping);
+
+private:
+    void update();
+
+    QPointer<QWidget> window_;
+    QDBusConnection bus_;
+    bool followsSleep_ = false;
+    bool minimised_ = false;
+    bool sleeping_ = false;
+    bool detached_ = false;
+};
+
+} // namespace tandelo
