@@ -229,6 +229,13 @@ QString AppTheme::styleSheet(double textScale) const
                             "QPushButton[tdVariant=\"text\"]:hover { background: %1; }\n"
                             "QPushButton[tdVariant=\"text\"]:focus { border: 2px solid %2; }\n")
                  .arg(css(withOpacity(accent_, 0.10)), css(accent_));
+    sheet += QStringLiteral("QPushButton[tdVariant=\"chip\"] { min-height: 32px; border-radius: 8px; padding: 0 12px;"
+                            " font-weight: 500; color: %1; background: transparent; border: 1px solid %2; }\n"
+                            "QPushButton[tdVariant=\"chip\"]:hover { background: %3; }\n"
+                            "QPushButton[tdVariant=\"chip\"]:checked { color: %4; background: %5; border-color: %5; }\n"
+                            "QPushButton[tdVariant=\"chip\"]:focus { border: 2px solid %6; }\n")
+                 .arg(css(s.onSurface), css(s.outline), css(withOpacity(s.onSurface, 0.08)), css(s.onSecondaryContainer),
+                      css(s.secondaryContainer), css(accent_));
     sheet += QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 20px; padding: 8px;"
                             " min-width: 24px; min-height: 24px; }\n"
                             "QToolButton:hover { background: %1; }\n"

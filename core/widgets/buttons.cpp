@@ -56,6 +56,15 @@ QPushButton* outlinedButton(ScreenContext& context, const QString& text, const Q
     return make(context, text, icon, "outlined", colors::accent, parent);
 }
 
+QPushButton* chipButton(ScreenContext& context, const QString& text, const QString& icon, bool checkable,
+                        QWidget* parent)
+{
+    QPushButton* b = make(context, text, icon, "chip", colors::accent, parent);
+    b->setCheckable(checkable);
+    b->setIconSize(QSize(18, 18));
+    return b;
+}
+
 QToolButton* iconButton(ScreenContext& context, const QString& icon, const QString& tooltip, ColorPick color,
                         QWidget* parent)
 {

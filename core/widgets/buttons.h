@@ -20,6 +20,9 @@ QPushButton* textButton(ScreenContext& context, const QString& text, const QStri
                         QWidget* parent = nullptr);
 QPushButton* outlinedButton(ScreenContext& context, const QString& text, const QString& icon = {},
                             QWidget* parent = nullptr);
+// A filter or action chip: checkable when `checkable` (shown selected while checked).
+QPushButton* chipButton(ScreenContext& context, const QString& text, const QString& icon = {}, bool checkable = false,
+                        QWidget* parent = nullptr);
 // An icon-only button; the tooltip is also its accessible name.
 QToolButton* iconButton(ScreenContext& context, const QString& icon, const QString& tooltip,
                         ColorPick color = colors::onSurfaceVariant, QWidget* parent = nullptr);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -47,6 +48,42 @@ void DialogSurface::paintEvent(QPaintEvent*)
     p.setPen(QPen(context_.theme().colors().outlineVariant, 1));
     p.setBrush(context_.theme().colors().surfaceContainer);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
+}
+
+FittedScroll::FittedScroll(int maxHeight, QWidget* body, QWidget* parent) : QScrollArea(parent), maxHeight_(maxHeight)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    if (body) {
+        body->setAutoFillBackground(false);
+        body->setObjectName(QStringLiteral("tdScrollBody"));
+        setWidget(body);
+    }
+}
+
+QSize FittedScroll::sizeHint() const
+{
+    QWidget* w = widget();
+    if (!w)
+        return QScrollArea::sizeHint();
+    const int width = viewport()->width() > 50 ? viewport()->width() : 440;
+    const int h = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    return {w->sizeHint().width(), std::min(h, maxHeight_)};
+}
+
+bool pressOnEnter(QWidget* dialog, QKeyEvent* e, QAbstractButton* fallback)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    auto* focused = qobject_cast<QAbstractButton*>(dialog->focusWidget());
+    if (focused && dialog->isAncestorOf(focused) && focused->isVisible() && focused->isEnabled())
+        focused->click();
+    else if (fallback && fallback->isVisible() && fallback->isEnabled())
+        fallback->click();
+    e->accept();
+    return true;
 }
 
 // Choice dialog
@@ -127,22 +164,6 @@ QWidget* headRow(ScreenContext& context, const QString& title, QWidget* lead, st
         *closeOut = close;
     return head;
 }
-
-// A scroll area as tall as its content, up to what the dialog leaves it.
-class FittedScroll final : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override
-    {
-        QWidget* w = widget();
-        if (!w)
-            return QScrollArea::sizeHint();
-        const int width = viewport()->width() > 50 ? viewport()->width() : 440;
-        const int h = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
-        return {w->sizeHint().width(), h};
-    }
-    QSize minimumSizeHint() const override { return {0, 0}; }
-};
 
 class ChoiceDialog final : public DialogSurface {
 public:

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
+#include <QScrollArea>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -19,6 +20,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -43,6 +45,23 @@ protected:
     void paintEvent(QPaintEvent*) override;
     ScreenContext& context_;
 };
+
+// A scroll area as tall as its content, at most `maxHeight`, that may shrink to nothing when the
+// dialog around it has less room (so the dialog's own actions stay in view).
+class FittedScroll : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit FittedScroll(int maxHeight = QWIDGETSIZE_MAX, QWidget* body = nullptr, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+private:
+    int maxHeight_;
+};
+
+// Enter and Return in a dialog press its focused button, or `fallback` when the focus is on
+// something else; true when the key was taken.
+bool pressOnEnter(QWidget* dialog, QKeyEvent* event, QAbstractButton* fallback);
 
 template <typename T> struct Choice {
     T value;

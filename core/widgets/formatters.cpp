@@ -1,5 +1,7 @@
 #include "core/widgets/formatters.h"
 
+#include "protocol/pairing.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -42,6 +44,11 @@ QString formatShortDate(const QDateTime& at, const QString& language)
         format.remove(QLatin1String(weekday));
     format.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
     return locale.toString(at.date(), format.trimmed());
+}
+
+QString shortFingerprint(const QString& fingerprint)
+{
+    return formatFingerprint(fingerprint.left(16)) + QChar(0x2026);
 }
 
 } // namespace tandelo

@@ -16,4 +16,8 @@ QString formatRate(double bytesPerSecond);
 // The abbreviated month, the day and the year in the language's order ("Dec 31, 2026").
 QString formatShortDate(const QDateTime& at, const QString& language);
 
+// How screens abbreviate a fingerprint: its first 16 digits in groups of four, upper case,
+// and an ellipsis ("3F9A 3F9A 3F9A 3F9A…").
+QString shortFingerprint(const QString& fingerprint);
+
 } // namespace tandelo

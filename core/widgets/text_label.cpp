@@ -11,6 +11,26 @@
 
 namespace tandelo {
 
+QString peerDisplayText(const QString& text, int maxLength)
+{
+    const bool cut = text.size() > maxLength;
+    QString out = cut ? text.left(std::max(0, maxLength)) : text;
+    // Never end on half of a surrogate pair.
+    if (cut && !out.isEmpty() && out.back().isHighSurrogate())
+        out.chop(1);
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        const bool control = c.category() == QChar::Other_Control || u == 0x2028 || u == 0x2029;
+        const bool bidi = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F
+                          || u == 0x061C;
+        if (control || bidi)
+            c = QChar(0xFFFD);
+    }
+    if (cut)
+        out += QChar(0x2026);
+    return out;
+}
+
 TextLabel::TextLabel(ScreenContext& context, const QString& text, TextRole role, int weight, ColorPick color,
                      QWidget* parent)
     : QLabel(parent), context_(context), role_(role), weight_(weight), color_(std::move(color))

@@ -32,6 +32,12 @@ WrappedText layoutWrappedText(const QString& text, const QFont& font, int width,
                               Qt::LayoutDirection direction, QPainter* painter = nullptr,
                               Qt::LayoutDirection textDirection = Qt::LayoutDirectionAuto);
 
+// Text that another device chose (an alias, a file name), made safe to lay out: control
+// characters, line breaks and direction overrides become U+FFFD, so that they can neither break
+// lines nor reorder what follows; text beyond `maxLength` UTF-16 units is cut with an ellipsis,
+// so that a huge name costs no more to lay out than a long one.
+QString peerDisplayText(const QString& text, int maxLength = 512);
+
 // Plain text in one of the theme's text roles, following the theme and the text scale, cut
 // with an ellipsis after `maxLines` lines (0: no limit). Never reads its text as markup.
 class TextLabel : public QLabel {

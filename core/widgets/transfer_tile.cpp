@@ -3,6 +3,7 @@
 #include "core/theme/material_icons.h"
 #include "core/widgets/accessible.h"
 #include "core/widgets/buttons.h"
+#include "core/widgets/detached.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/file_visuals.h"
 #include "core/widgets/formatters.h"
@@ -40,17 +41,6 @@ PausableTransfers* pausable(const TransferEngine* engine)
 FileTransferEngine* working(const TransferEngine* engine)
 {
     return dynamic_cast<FileTransferEngine*>(const_cast<TransferEngine*>(engine));
-}
-
-void detach(QCoro::Task<void> task)
-{
-    [](QCoro::Task<void> t) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            // The engine reports the outcome through its session stream.
-        }
-    }(std::move(task));
 }
 
 // A pill with the state's icon and label in the status colour.
@@ -140,7 +130,7 @@ PauseButton::PauseButton(ScreenContext& context, TransferSession session, Transf
         if (!p)
             return;
         // Acts on the state shown when the button was last built.
-        detach(held_ ? p->resume(session_.id()) : p->pause(session_.id()));
+        runDetached(held_ ? p->resume(session_.id()) : p->pause(session_.id()));
     });
     connect(&context_, &ScreenContext::textsChanged, this, &PauseButton::sync);
     sync();
@@ -181,16 +171,16 @@ TransferTileView describeTransfer(const TransferSession& session, const Transfer
     const TransferState state = session.state();
     const bool receive = session.direction() == TransferDirection::receive;
     if (!m.files().isEmpty()) {
-        v.title = m.files().first().relativePath();
+        v.title = peerDisplayText(m.files().first().relativePath());
         v.thumbName = v.title;
         if (receive && state == TransferState::completed && !session.savedPaths().isEmpty())
             v.thumbPath = session.savedPaths().first();
     } else {
         v.folderBadge = true;
-        v.title = m.directories().isEmpty() ? QString() : m.directories().first();
+        v.title = m.directories().isEmpty() ? QString() : peerDisplayText(m.directories().first());
     }
     // The alias is the peer's own text in any script: isolated, so it cannot reorder the rest.
-    QStringList sub{QChar(0x2068) + session.peer().alias() + QChar(0x2069), QString::number(m.files().size())};
+    QStringList sub{QChar(0x2068) + peerDisplayText(session.peer().alias(), 128) + QChar(0x2069), QString::number(m.files().size())};
     if (session.at().isValid())
         sub.append(formatShortDate(session.at(), language));
     v.subtitle = sub.join(QStringLiteral(" · "));
@@ -302,7 +292,7 @@ TransferTile::TransferTile(ScreenContext& context, const TransferSession& sessio
     col->addLayout(head);
     connect(cancel_, &QToolButton::clicked, this, [this] {
         if (engine_)
-            detach(engine_->cancel(session_.id()));
+            runDetached(engine_->cancel(session_.id()));
     });
 
     col->addSpacing(12);

@@ -115,6 +115,20 @@ TEST(TransferTileTest, TitlesProgressAndMessages)
     }
 }
 
+TEST(TransferTileTest, NamesThatPeersChoseAreCleanedAndBounded)
+{
+    const auto en = lookupAppLocalizations(u"en");
+    const QString evil = QStringLiteral("a\nb\u202Ec\u0007") + QString(10000, QLatin1Char('x'));
+    TransferSession s(QStringLiteral("e"), D::receive, testing::peerDevice(evil),
+                      TransferManifest({testing::file(evil, 1)}, {}), S::pending, 0, 0, std::nullopt, {},
+                      QDateTime::currentDateTime());
+    const TransferTileView v = describeTransfer(s, nullptr, true, *en, QStringLiteral("en"));
+    for (const QString& text : {v.title, v.subtitle}) {
+        EXPECT_LT(text.size(), 700);
+        EXPECT_FALSE(text.contains(QLatin1Char('\n')) || text.contains(QChar(0x202E)) || text.contains(QChar(7)));
+    }
+}
+
 TEST(TransferTileTest, ButtonsActOnTheEngine)
 {
     ScreenHarness h;

@@ -71,8 +71,22 @@ public:
     {
         co_return {};
     }
-    QCoro::Task<void> accept(QString) override { co_return; }
-    QCoro::Task<void> reject(QString) override { co_return; }
+    QCoro::Task<void> accept(QString id) override
+    {
+        calls << "accept " + id;
+        co_return;
+    }
+    QCoro::Task<void> reject(QString id) override
+    {
+        calls << "reject " + id;
+        co_return;
+    }
+    // Replaces the table and publishes it, as the engine does after every change.
+    void publish(QList<TransferSession> sessions)
+    {
+        table = std::move(sessions);
+        emit this->sessions(table);
+    }
     bool isHeld(const QString& id) const override { return held.contains(id); }
     void suspend() override {}
     void resumeNetwork() override {}

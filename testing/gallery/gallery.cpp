@@ -6,6 +6,7 @@
 #include "core/widgets/buttons.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/file_visuals.h"
+#include "core/widgets/flow_rows.h"
 #include "core/widgets/furniture.h"
 #include "core/widgets/lan_status.h"
 #include "core/widgets/navigator.h"
@@ -66,65 +67,11 @@ QWidget* row(QList<QWidget*> parts, int spacing = 12)
     return w;
 }
 
-// Parts in rows that wrap at the width, each at its own size, in the reading direction.
-class FlowLayout final : public QLayout {
-public:
-    explicit FlowLayout(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
-    ~FlowLayout() override
-    {
-        while (QLayoutItem* item = takeAt(0))
-            delete item;
-    }
-    void addItem(QLayoutItem* item) override { items_.append(item); }
-    int count() const override { return int(items_.size()); }
-    QLayoutItem* itemAt(int i) const override { return items_.value(i); }
-    QLayoutItem* takeAt(int i) override { return i >= 0 && i < items_.size() ? items_.takeAt(i) : nullptr; }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return place(QRect(0, 0, w, 0), false); }
-    QSize sizeHint() const override { return minimumSize(); }
-    QSize minimumSize() const override
-    {
-        QSize s;
-        for (QLayoutItem* item : items_)
-            s = s.expandedTo(item->minimumSize());
-        return s;
-    }
-    void setGeometry(const QRect& r) override
-    {
-        QLayout::setGeometry(r);
-        place(r, true);
-    }
-
-private:
-    int place(const QRect& r, bool apply) const
-    {
-        const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
-        int x = 0, y = 0, line = 0;
-        for (QLayoutItem* item : items_) {
-            const QSize hint = item->sizeHint();
-            if (x > 0 && x + hint.width() > r.width()) {
-                x = 0;
-                y += line + 12;
-                line = 0;
-            }
-            if (apply) {
-                const int left = rtl ? r.right() + 1 - x - hint.width() : r.x() + x;
-                item->setGeometry(QRect(QPoint(left, r.y() + y), hint));
-            }
-            x += hint.width() + 12;
-            line = std::max(line, hint.height());
-        }
-        return y + line;
-    }
-    QList<QLayoutItem*> items_;
-};
-
 class FlowGrid final : public QWidget {
 public:
     FlowGrid(QList<QWidget*> parts, int)
     {
-        auto* flow = new FlowLayout(this);
+        auto* flow = new FlowRows(this);
         for (QWidget* p : parts)
             flow->addWidget(p);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
