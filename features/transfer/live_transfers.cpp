@@ -91,12 +91,26 @@ void LiveTransfersModel::endOffer()
 // LiveTransfers
 
 LiveTransfers::LiveTransfers(ScreenContext& context, std::function<void()> openHistory,
-                             std::optional<QString> historyLabel, QObject* parent)
+                             std::optional<QString> historyLabel, LiveTransfersMode mode, QObject* parent)
     : QObject(parent ? parent : &context), context_(context), openHistory_(std::move(openHistory)),
-      historyLabel_(std::move(historyLabel))
+      historyLabel_(std::move(historyLabel)), mode_(mode)
 {
+    if (mode_ == LiveTransfersMode::progressOnly)
+        return;
     connect(&context_.controller(), &AppController::changed, this, &LiveTransfers::follow);
     follow();
+}
+
+void LiveTransfers::seed(const QList<TransferSession>& sessions)
+{
+    model_.seed(sessions);
+}
+
+void LiveTransfers::check(const QList<TransferSession>& sessions, std::function<void()> openHistory)
+{
+    if (openHistory)
+        openHistory_ = std::move(openHistory);
+    checkProgress(sessions);
 }
 
 LiveTransfers::~LiveTransfers() = default;
@@ -182,11 +196,11 @@ QCoro::Task<void> LiveTransfers::showOffer(TransferSession session)
     model_.endOffer();
     offerRoute_ = nullptr;
     if (result) {
-        if (const auto* answer = std::any_cast<OfferAnswer>(&*result)) {
+        if (const bool* accept = std::any_cast<bool>(&*result)) {
             // The dialog is closed before the engine is asked, so the progress dialog of an
             // accepted transfer never meets it. Failures come back through the session stream.
             if (FileTransferEngine* engine = context_.controller().fileTransfers()) {
-                runDetached(*answer == OfferAnswer::accept ? engine->accept(id) : engine->reject(id));
+                runDetached(*accept ? engine->accept(id) : engine->reject(id));
             }
         }
     }

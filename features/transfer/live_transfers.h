@@ -56,6 +56,11 @@ private:
     std::optional<QString> scheduled_;
 };
 
+enum class LiveTransfersMode {
+    offersAndProgress, // follows the controller's engine and opens both kinds of dialog
+    progressOnly,      // opens progress dialogs for the lists its host gives it
+};
+
 // The dialogs that come up by themselves, on whatever screen is shown: the offer dialog for
 // every incoming offer (one at a time, newest first, closed by itself when the offer stops
 // waiting) and the progress dialog of every new transfer (the latest replaces the one before).
@@ -64,7 +69,8 @@ class LiveTransfers : public QObject {
     Q_OBJECT
 public:
     LiveTransfers(ScreenContext& context, std::function<void()> openHistory,
-                  std::optional<QString> historyLabel = std::nullopt, QObject* parent = nullptr);
+                  std::optional<QString> historyLabel = std::nullopt,
+                  LiveTransfersMode mode = LiveTransfersMode::offersAndProgress, QObject* parent = nullptr);
     ~LiveTransfers() override;
 
     const LiveTransfersModel& model() const { return model_; }
@@ -74,6 +80,12 @@ public:
 
     // Runs the checks on a list now (the engine's stream does so by itself).
     void checkOffers(const QList<TransferSession>& sessions);
+
+    // For a host that asks the offers itself (progressOnly): marks the sessions present when it
+    // first watches an engine, and opens the progress dialogs a new list asks for; the history
+    // action, when given, replaces the one it was built with.
+    void seed(const QList<TransferSession>& sessions);
+    void check(const QList<TransferSession>& sessions, std::function<void()> openHistory = {});
 
 signals:
     void offerShown(const QString& id);
@@ -88,6 +100,7 @@ private:
     ScreenContext& context_;
     std::function<void()> openHistory_;
     std::optional<QString> historyLabel_;
+    LiveTransfersMode mode_;
     LiveTransfersModel model_;
     QPointer<TransferEngine> engine_;
     QMetaObject::Connection sessionsConnection_;

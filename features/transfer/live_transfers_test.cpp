@@ -252,6 +252,27 @@ TEST(LiveTransfersTest, HugeAndControlCharacterNamesStayInsideTheDialogAndKeepTh
     }
 }
 
+TEST(LiveTransfersTest, AHostThatAsksOffersItselfGetsTheProgressDialogsAlone)
+{
+    auto engine = std::make_shared<testing::RecordingEngine>();
+    testing::ScreenHarness harness(testing::withEngine(engine));
+    harness.showActive();
+    int history = 0;
+    auto* live = new LiveTransfers(harness.ctx(), {}, std::nullopt, LiveTransfersMode::progressOnly);
+    const auto old = session(QStringLiteral("old"), D::send, S::transferring, {file(QStringLiteral("a"), 1)});
+    live->seed({old});
+    engine->publish({offer(QStringLiteral("o")), old});
+    QTest::qWait(20);
+    EXPECT_FALSE(live->offerDialog());
+    const auto fresh = session(QStringLiteral("new"), D::send, S::completed, {file(QStringLiteral("b"), 1)}, {}, 1);
+    engine->publish({fresh, old});
+    live->check(engine->table, [&] { ++history; });
+    ASSERT_TRUE(waitUntil([&] { return live->progressDialog() != nullptr; }));
+    EXPECT_EQ(live->progressDialog()->sessionId(), "new");
+    live->progressDialog()->historyButton()->click();
+    EXPECT_EQ(history, 1);
+}
+
 TEST(OfferDialogTest, TheSummaryCountsFilesAndFoldersOnlyOfferZero)
 {
     EXPECT_EQ(offerSummary(TransferManifest({}, {QStringLiteral("photos"), QStringLiteral("photos/2026")})),

@@ -127,8 +127,8 @@ OfferDialog::OfferDialog(ScreenContext& context, const TransferSession& session,
     actions->addWidget(reject_);
     actions->addWidget(accept_);
     col->addLayout(actions);
-    connect(reject_, &QPushButton::clicked, this, [this] { answer(OfferAnswer::reject); });
-    connect(accept_, &QPushButton::clicked, this, [this] { answer(OfferAnswer::accept); });
+    connect(reject_, &QPushButton::clicked, this, [this] { answer(false); });
+    connect(accept_, &QPushButton::clicked, this, [this] { answer(true); });
     setTabOrder(list, reject_);
     setTabOrder(reject_, accept_);
     accept_->setProperty("tdInitialFocus", true);
@@ -149,10 +149,10 @@ RouteOptions OfferDialog::options(const ScreenContext& context)
     return o;
 }
 
-void OfferDialog::answer(OfferAnswer answer)
+void OfferDialog::answer(bool accept)
 {
     if (auto* route = OverlayRoute::of(this))
-        route->finish(answer);
+        route->finish(accept);
 }
 
 void OfferDialog::keyPressEvent(QKeyEvent* e)

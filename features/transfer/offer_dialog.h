@@ -43,11 +43,9 @@ private:
     TextLabel* summary_;
 };
 
-// The answer the offer dialog finishes its route with.
-enum class OfferAnswer { accept, reject };
-
 // The dialog that asks whether to take an offer: the sender, the trust line, what is offered,
-// Reject and Accept. Every text the peer chose is shown as plain text, cleaned and bounded, so
+// Reject and Accept; it finishes its route with true for Accept and false for Reject (and
+// asks the engine nothing itself). Every text the peer chose is shown as plain text, cleaned and bounded, so
 // no name can push the buttons out of the dialog.
 class OfferDialog : public DialogSurface {
     Q_OBJECT
@@ -70,7 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void answer(OfferAnswer answer);
+    void answer(bool accept);
 
     QString id_;
     TextLabel* alias_;
