@@ -13,16 +13,16 @@
 #include <QSslSocket>
 #include <QStringDecoder>
 
-#include <cstring>
-#include <deque>
 
 namespace tandelo {
 
 namespace {
 
-// Chunks handed to the HTTP client at a time; enough to keep a fast link busy.
+// Received bytes a transfer's socket holds, and the largest piece handed on at once.
 constexpr qint64 kBodyBuffer = qint64(4) << 20;
 constexpr qint64 kReadChunk = qint64(1) << 20;
+// Request bytes queued on a transfer's socket before the next piece is taken.
+constexpr qint64 kSendWindow = qint64(4) << 20;
 
 const QByteArray kGet = QByteArrayLiteral("GET");
 const QByteArray kPut = QByteArrayLiteral("PUT");
@@ -30,6 +30,7 @@ const QByteArray kPropfind = QByteArrayLiteral("PROPFIND");
 const QByteArray kMkcol = QByteArrayLiteral("MKCOL");
 const QByteArray kMove = QByteArrayLiteral("MOVE");
 const QByteArray kDelete = QByteArrayLiteral("DELETE");
+const QByteArray kIdentity = QByteArrayLiteral("Accept-Encoding: identity\r\n");
 const QByteArray kDepth = QByteArrayLiteral("Depth");
 const QByteArray kOne = QByteArrayLiteral("1");
 const QByteArray kDestination = QByteArrayLiteral("Destination");
@@ -44,63 +45,6 @@ bool isSuccess(int status)
 {
     return status >= 200 && status <= 299;
 }
-
-// The body of a PUT, fed from a chunk stream: a sequential device that hands out what it was
-// given, so the HTTP client never holds more than the caller's buffer.
-class ChunkDevice final : public QIODevice {
-public:
-    explicit ChunkDevice(std::function<void()> onTaken) : onTaken_(std::move(onTaken))
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return buffered_ + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return ended_ && buffered_ == 0; }
-    qint64 buffered() const { return buffered_; }
-
-    void append(QByteArray chunk)
-    {
-        buffered_ += chunk.size();
-        chunks_.push_back(std::move(chunk));
-        Q_EMIT readyRead();
-    }
-    void finish()
-    {
-        ended_ = true;
-        Q_EMIT readChannelFinished();
-    }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        qint64 copied = 0;
-        while (copied < maxSize && !chunks_.empty()) {
-            const QByteArray& front = chunks_.front();
-            const qint64 n = std::min<qint64>(maxSize - copied, front.size() - offset_);
-            std::memcpy(data + copied, front.constData() + offset_, size_t(n));
-            copied += n;
-            offset_ += n;
-            if (offset_ == front.size()) {
-                chunks_.pop_front();
-                offset_ = 0;
-            }
-        }
-        buffered_ -= copied;
-        if (copied > 0 && onTaken_)
-            onTaken_();
-        if (copied == 0 && ended_)
-            return -1;
-        return copied;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    std::deque<QByteArray> chunks_;
-    qint64 offset_ = 0;
-    qint64 buffered_ = 0;
-    bool ended_ = false;
-    std::function<void()> onTaken_;
-};
 
 QUrl withFolderSlash(QUrl address)
 {
@@ -141,17 +85,21 @@ WebDavConnection::WebDavConnection(NasAccount account, QString password, Options
     manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QObject::connect(manager_.get(), &QNetworkAccessManager::sslErrors, manager_.get(),
                      [this](QNetworkReply* reply, const QList<QSslError>&) {
-                         const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
                          const QUrl address = reply->url();
-                         if (account_.certificate().isEmpty()
-                             || address.host().toLower() != account_.host().trimmed().toLower()
-                             || address.port() != account_.port())
-                             return;
-                         if (webDavPinAccepts(account_, peer, address.host(), address.port()))
+                         if (pinAccepts(reply->sslConfiguration().peerCertificate(), address.host(), address.port()))
                              reply->ignoreSslErrors();
-                         else
-                             certificateMismatch_ = true;
                      });
+}
+
+bool WebDavConnection::pinAccepts(const QSslCertificate& peer, const QString& host, int port)
+{
+    if (account_.certificate().isEmpty() || host.toLower() != account_.host().trimmed().toLower()
+        || port != account_.port())
+        return false;
+    if (webDavPinAccepts(account_, peer, host, port))
+        return true;
+    certificateMismatch_ = true;
+    return false;
 }
 
 WebDavConnection::~WebDavConnection()
@@ -202,21 +150,14 @@ QNetworkRequest WebDavConnection::makeRequest(const QUrl& address, qint64 timeou
     return request;
 }
 
-WebDavConnection::ReplyPtr WebDavConnection::start(const QByteArray& method, const QUrl& address, QIODevice* body,
-                                                   const QList<std::pair<QByteArray, QByteArray>>& headers,
-                                                   std::optional<qint64> length, bool streaming)
+WebDavConnection::ReplyPtr WebDavConnection::start(const QByteArray& method, const QUrl& address,
+                                                   const QList<std::pair<QByteArray, QByteArray>>& headers)
 {
     throwIfClosed();
     QNetworkRequest request = makeRequest(address, options_.connectTimeout.count());
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    if (length)
-        request.setHeader(QNetworkRequest::ContentLengthHeader, *length);
-    if (body)
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    ReplyPtr reply(manager_->sendCustomRequest(request, method, body));
-    if (streaming)
-        reply->setReadBufferSize(kBodyBuffer);
+    ReplyPtr reply(manager_->sendCustomRequest(request, method));
     live_.removeAll(nullptr);
     live_.append(reply.get());
     return reply;
@@ -262,7 +203,7 @@ QCoro::Task<QByteArray> WebDavConnection::simple(const QByteArray& method, const
                                                  QList<std::pair<QByteArray, QByteArray>> headers, qint64 maxBody)
 {
     const QUrl address = uri(path);
-    ReplyPtr reply = start(method, folder ? withFolderSlash(address) : address, nullptr, headers, std::nullopt, false);
+    ReplyPtr reply = start(method, folder ? withFolderSlash(address) : address, headers);
     detail::Wake wake;
     wake.on(reply.get(), &QNetworkReply::readyRead);
     wake.on(reply.get(), &QNetworkReply::finished);
@@ -297,130 +238,47 @@ QCoro::Task<QList<NasItem>> WebDavConnection::list(QString path)
     co_return parseWebDavList(text, uri(path), path);
 }
 
-// The body of a GET read straight from its own TLS socket on this thread. The HTTP client
-// hands a body over from its own thread in pieces of a few KiB, which halves the speed of a
-// download; the GET is simple enough to speak here: one request, "Connection: close", a body
-// with a length, in chunks, or up to the close.
-class WebDavDirectGet final : public NasChunks {
+// One request of a transfer on a TLS socket of its own, on this thread. The HTTP client hands
+// bodies over from its own thread in pieces of a few KiB, which halves the speed of a transfer
+// either way; a transfer is simple enough to speak here: one request with "Connection: close",
+// a request body of a known length, and a response body with a length, in chunks, or up to the
+// close. Certificates are checked as the HTTP client checks them, and nothing is redirected.
+class WebDavExchange {
 public:
-    WebDavDirectGet(WebDavConnection* connection, QString path, NasOperation& operation)
-        : connection_(connection), address_(connection->uri(path)), operation_(operation)
+    WebDavExchange(WebDavConnection* connection, QUrl address)
+        : connection_(connection), address_(std::move(address))
     {
     }
 
-    QCoro::Task<std::optional<QByteArray>> next() override
-    {
-        if (ended_)
-            co_return std::nullopt;
-        if (!socket_) {
-            if (operation_.cancelled())
-                throw NasCancelled();
-            co_await open();
-        }
-        for (;;) {
-            if (operation_.cancelled()) {
-                ended_ = true;
-                socket_.reset();
-                throw NasCancelled();
-            }
-            connection_->throwIfClosed();
-            if (chunked_ && chunkLeft_ == 0 && !co_await nextChunkSize()) {
-                ended_ = true;
-                co_return std::nullopt;
-            }
-            const qint64 left = chunked_ ? chunkLeft_ : (length_ >= 0 ? length_ - received_ : kReadChunk);
-            if (left == 0) {
-                ended_ = true;
-                co_return std::nullopt;
-            }
-            if (socket_->bytesAvailable() > 0) {
-                QByteArray chunk = socket_->read(std::min({socket_->bytesAvailable(), kReadChunk, left}));
-                received_ += chunk.size();
-                if (chunked_)
-                    chunkLeft_ -= chunk.size();
-                co_return chunk;
-            }
-            if (socket_->state() != QAbstractSocket::ConnectedState) {
-                ended_ = true;
-                connection_->throwIfClosed();
-                if (!chunked_ && length_ < 0)
-                    co_return std::nullopt;
-                throw SocketException(QStringLiteral("The server closed the connection early."));
-            }
-            co_await waitReadable();
-        }
-    }
+    const QUrl& address() const { return address_; }
 
-private:
-    QCoro::Task<void> waitReadable()
+    // Connects, proves the server and sends the request head with `headers` (each ended by CRLF).
+    QCoro::Task<void> begin(const QByteArray& method, const QByteArray& headers)
     {
-        const detail::SocketWake wake = co_await detail::SocketWait(socket_.get(), detail::SocketWaitFor::readable,
-                                                                    connection_->options_.connectTimeout);
         connection_->throwIfClosed();
-        if (wake == detail::SocketWake::timedOut)
-            throw TimeoutException(QStringLiteral("The server stopped answering."));
-    }
-
-    // One line of the head or of the chunk framing, without its line end.
-    QCoro::Task<QByteArray> readLine()
-    {
-        for (;;) {
-            if (socket_->canReadLine()) {
-                QByteArray line = socket_->readLine(kMaxLine);
-                if (!line.endsWith('\n'))
-                    throw SocketException(QStringLiteral("The server sent a line that is too long."));
-                co_return line.trimmed();
-            }
-            if (socket_->bytesAvailable() > kMaxLine)
-                throw SocketException(QStringLiteral("The server sent a line that is too long."));
-            if (socket_->state() != QAbstractSocket::ConnectedState) {
-                connection_->throwIfClosed();
-                throw SocketException(QStringLiteral("The server closed the connection early."));
-            }
-            co_await waitReadable();
-        }
-    }
-
-    // Reads the next chunk's size; false at the last (empty) chunk.
-    QCoro::Task<bool> nextChunkSize()
-    {
-        if (chunkSeen_)
-            co_await readLine(); // the line end after the previous chunk's data
-        chunkSeen_ = true;
-        const QByteArray line = co_await readLine();
-        bool ok = false;
-        chunkLeft_ = line.split(';').value(0).trimmed().toLongLong(&ok, 16);
-        if (!ok || chunkLeft_ < 0)
-            throw SocketException(QStringLiteral("The server sent a broken chunk."));
-        co_return chunkLeft_ > 0;
-    }
-
-    QCoro::Task<void> open()
-    {
         socket_.reset(new QSslSocket);
         QSslSocket* socket = socket_.get();
         connection_->liveSockets_.removeAll(nullptr);
         connection_->liveSockets_.append(socket);
         socket->setReadBufferSize(kBodyBuffer);
-        const NasAccount& account = connection_->account_;
         const QString host = address_.host();
         const int port = address_.port();
-        QObject::connect(socket, &QSslSocket::sslErrors, socket, [this, socket, host, port, &account] {
-            const QSslCertificate peer = socket->peerCertificate();
-            if (account.certificate().isEmpty() || host.toLower() != account.host().trimmed().toLower()
-                || port != account.port())
-                return;
-            if (webDavPinAccepts(account, peer, host, port))
+        QObject::connect(socket, &QSslSocket::sslErrors, socket, [this, socket, host, port] {
+            if (connection_->pinAccepts(socket->peerCertificate(), host, port))
                 socket->ignoreSslErrors();
-            else
-                connection_->certificateMismatch_ = true;
         });
+        wake_.on(socket, &QSslSocket::encrypted);
+        wake_.on(socket, &QSslSocket::handshakeInterruptedOnError);
+        wake_.on(socket, &QIODevice::readyRead);
+        wake_.on(socket, &QIODevice::bytesWritten);
+        wake_.on(socket, &QSslSocket::encryptedBytesWritten);
+        wake_.on(socket, &QAbstractSocket::stateChanged);
+        wake_.on(socket, &QAbstractSocket::errorOccurred);
         socket->connectToHostEncrypted(host, quint16(port));
         const auto deadline = std::chrono::steady_clock::now() + connection_->options_.connectTimeout;
         while (!socket->isEncrypted()) {
-            const bool broken = socket->state() == QAbstractSocket::UnconnectedState
-                                || socket->error() != QAbstractSocket::UnknownSocketError;
-            if (broken) {
+            if (socket->state() == QAbstractSocket::UnconnectedState
+                || socket->error() != QAbstractSocket::UnknownSocketError) {
                 connection_->throwIfClosed();
                 if (socket->error() == QAbstractSocket::SslHandshakeFailedError) {
                     if (connection_->certificateMismatch_)
@@ -429,17 +287,45 @@ private:
                 }
                 throw SocketException::fromSocket(*socket);
             }
-            if (co_await detail::SocketWait(socket, detail::SocketWaitFor::encrypted, detail::remaining(deadline))
-                    == detail::SocketWake::timedOut
-                && !socket->isEncrypted())
-                throw TimeoutException();
+            const std::chrono::milliseconds left = detail::remaining(deadline);
+            if (left.count() == 0 || !co_await wake_.wait(left)) {
+                if (!socket->isEncrypted())
+                    throw TimeoutException();
+            }
         }
-        QByteArray path = address_.path(QUrl::FullyEncoded).toUtf8();
-        QByteArray request = "GET " + path + " HTTP/1.1\r\nHost: " + address_.authority(QUrl::FullyEncoded).toUtf8()
-                             + "\r\nAuthorization: Basic "
-                             + (account.username() + u':' + connection_->password_).toUtf8().toBase64()
-                             + "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
-        socket->write(request);
+        const NasAccount& account = connection_->account_;
+        const QByteArray head = method + ' ' + address_.path(QUrl::FullyEncoded).toUtf8()
+                                + " HTTP/1.1\r\nHost: " + address_.authority(QUrl::FullyEncoded).toUtf8()
+                                + "\r\nAuthorization: Basic "
+                                + (account.username() + u':' + connection_->password_).toUtf8().toBase64()
+                                + "\r\nConnection: close\r\n" + headers + "\r\n";
+        co_await send(head);
+    }
+
+    // Queues bytes of the request, waiting while more than the send window is unsent. False,
+    // with nothing queued, once the server has begun its answer: it will take no more.
+    QCoro::Task<bool> send(QByteArray bytes)
+    {
+        if (answered())
+            co_return false;
+        // Written whole: the socket keeps a large array as it is instead of copying it.
+        socket_->write(bytes);
+        bytes.clear();
+        while (unsent() > kSendWindow) {
+            if (answered())
+                co_return false;
+            if (socket_->state() != QAbstractSocket::ConnectedState) {
+                connection_->throwIfClosed();
+                throw SocketException(QStringLiteral("The server closed the connection early."));
+            }
+            co_await waitForProgress();
+        }
+        co_return true;
+    }
+
+    // Reads the response head and fails as its status says.
+    QCoro::Task<void> readHead(const QByteArray& method)
+    {
         const QByteArray statusLine = co_await readLine();
         const QList<QByteArray> parts = statusLine.split(' ');
         bool ok = false;
@@ -461,64 +347,171 @@ private:
                 chunked_ = true;
             }
         }
-        WebDavConnection::raiseStatus(status, kGet, address_);
+        WebDavConnection::raiseStatus(status, method, address_);
+    }
+
+    // The next piece of the response body, or none at its end.
+    QCoro::Task<std::optional<QByteArray>> nextPiece()
+    {
+        for (;;) {
+            connection_->throwIfClosed();
+            if (chunked_ && chunkLeft_ == 0 && !co_await nextChunkSize())
+                co_return std::nullopt;
+            const qint64 left = chunked_ ? chunkLeft_ : (length_ >= 0 ? length_ - received_ : kReadChunk);
+            if (left == 0)
+                co_return std::nullopt;
+            if (socket_->bytesAvailable() > 0) {
+                QByteArray piece = socket_->read(std::min({socket_->bytesAvailable(), kReadChunk, left}));
+                received_ += piece.size();
+                if (chunked_)
+                    chunkLeft_ -= piece.size();
+                co_return piece;
+            }
+            if (socket_->state() != QAbstractSocket::ConnectedState) {
+                connection_->throwIfClosed();
+                if (!chunked_ && length_ < 0)
+                    co_return std::nullopt;
+                throw SocketException(QStringLiteral("The server closed the connection early."));
+            }
+            co_await waitForProgress();
+        }
+    }
+
+    void abort() { socket_.reset(); }
+
+private:
+    bool answered() const { return socket_->bytesAvailable() > 0; }
+    qint64 unsent() const { return socket_->bytesToWrite() + socket_->encryptedBytesToWrite(); }
+
+    QCoro::Task<void> waitForProgress()
+    {
+        const bool woken = co_await wake_.wait(connection_->options_.connectTimeout);
+        connection_->throwIfClosed();
+        if (!woken)
+            throw TimeoutException(QStringLiteral("The server stopped answering."));
+    }
+
+    // One line of the head or of the chunk framing, without its line end.
+    QCoro::Task<QByteArray> readLine()
+    {
+        for (;;) {
+            if (socket_->canReadLine()) {
+                QByteArray line = socket_->readLine(kMaxLine);
+                if (!line.endsWith('\n'))
+                    throw SocketException(QStringLiteral("The server sent a line that is too long."));
+                co_return line.trimmed();
+            }
+            if (socket_->bytesAvailable() > kMaxLine)
+                throw SocketException(QStringLiteral("The server sent a line that is too long."));
+            if (socket_->state() != QAbstractSocket::ConnectedState) {
+                connection_->throwIfClosed();
+                throw SocketException(QStringLiteral("The server closed the connection early."));
+            }
+            co_await waitForProgress();
+        }
+    }
+
+    // Reads the next chunk's size; false at the last (empty) chunk.
+    QCoro::Task<bool> nextChunkSize()
+    {
+        if (chunkSeen_)
+            co_await readLine(); // the line end after the previous chunk's data
+        chunkSeen_ = true;
+        const QByteArray line = co_await readLine();
+        bool ok = false;
+        chunkLeft_ = line.split(';').value(0).trimmed().toLongLong(&ok, 16);
+        if (!ok || chunkLeft_ < 0)
+            throw SocketException(QStringLiteral("The server sent a broken chunk."));
+        co_return chunkLeft_ > 0;
     }
 
     static constexpr qint64 kMaxLine = 64 * 1024;
 
     WebDavConnection* connection_;
     QUrl address_;
-    NasOperation& operation_;
+    // Declared before the socket, whose signals it follows.
+    detail::Wake wake_;
     SocketPtr socket_;
     qint64 length_ = -1;
     qint64 received_ = 0;
     bool chunked_ = false;
     bool chunkSeen_ = false;
     qint64 chunkLeft_ = 0;
+};
+
+namespace {
+
+// A GET's body as it arrives.
+class WebDavGet final : public NasChunks {
+public:
+    WebDavGet(WebDavConnection* connection, QUrl address, NasOperation& operation)
+        : exchange_(connection, std::move(address)), operation_(operation)
+    {
+    }
+
+    QCoro::Task<std::optional<QByteArray>> next() override
+    {
+        if (ended_)
+            co_return std::nullopt;
+        if (!started_) {
+            if (operation_.cancelled())
+                throw NasCancelled();
+            started_ = true;
+            co_await exchange_.begin(kGet, kIdentity);
+            co_await exchange_.readHead(kGet);
+        }
+        std::optional<QByteArray> piece = co_await exchange_.nextPiece();
+        if (operation_.cancelled()) {
+            ended_ = true;
+            exchange_.abort();
+            throw NasCancelled();
+        }
+        if (!piece)
+            ended_ = true;
+        co_return piece;
+    }
+
+private:
+    WebDavExchange exchange_;
+    NasOperation& operation_;
+    bool started_ = false;
     bool ended_ = false;
 };
 
+} // namespace
+
 std::unique_ptr<NasChunks> WebDavConnection::read(QString path, NasOperation& operation)
 {
-    return std::make_unique<WebDavDirectGet>(this, path, operation);
+    return std::make_unique<WebDavGet>(this, uri(path), operation);
 }
 
 QCoro::Task<void> WebDavConnection::write(QString path, NasChunks& chunks, qint64 length)
 {
-    const QUrl address = uri(path);
-    detail::Wake wake;
-    auto* device = new ChunkDevice([&wake] { wake.post(); });
-    ReplyPtr reply;
-    try {
-        reply = start(kPut, address, device, {}, length, true);
-    } catch (...) {
-        delete device;
-        throw;
-    }
-    // The reply may read the device until it is deleted itself.
-    device->setParent(reply.get());
-    wake.on(reply.get(), &QNetworkReply::finished);
+    WebDavExchange put(this, uri(path));
+    co_await put.begin(kPut, "Content-Length: " + QByteArray::number(length) + "\r\n");
     qint64 pulled = 0;
-    bool ended = false;
-    while (!reply->isFinished()) {
-        if (!ended && device->buffered() < kBodyBuffer) {
-            std::optional<QByteArray> chunk = co_await chunks.next();
-            if (!chunk) {
-                ended = true;
-                if (pulled != length)
-                    throw NasException(NasFailure::incomplete);
-                device->finish();
-            } else {
-                pulled += chunk->size();
-                if (pulled > length)
-                    throw NasException(NasFailure::incomplete);
-                device->append(std::move(*chunk));
-            }
-            continue;
+    bool refused = false;
+    for (;;) {
+        std::optional<QByteArray> chunk = co_await chunks.next();
+        if (!chunk) {
+            if (pulled != length)
+                throw NasException(NasFailure::incomplete);
+            break;
         }
-        co_await wake.wait();
+        pulled += chunk->size();
+        if (pulled > length)
+            throw NasException(NasFailure::incomplete);
+        // A server that answers before the whole body is sent has refused it.
+        if (!co_await put.send(std::move(*chunk))) {
+            refused = true;
+            break;
+        }
     }
-    raiseFailure(reply.get(), kPut, address);
+    co_await put.readHead(kPut);
+    if (refused)
+        throw NasException(NasFailure::incomplete);
+    while (co_await put.nextPiece()) {
+    }
 }
 
 QCoro::Task<void> WebDavConnection::mkdir(QString path)
@@ -530,8 +523,7 @@ QCoro::Task<void> WebDavConnection::move(const QUrl& from, const QUrl& to)
 {
     const QByteArray method = kMove;
     ReplyPtr reply =
-        start(method, from, nullptr, {{kDestination, to.toString(QUrl::FullyEncoded).toUtf8()}, {kOverwrite, kNo}},
-              std::nullopt, false);
+start(method, from, {{kDestination, to.toString(QUrl::FullyEncoded).toUtf8()}, {kOverwrite, kNo}});
     detail::Wake wake;
     wake.on(reply.get(), &QNetworkReply::finished);
     wake.on(reply.get(), &QNetworkReply::readyRead);

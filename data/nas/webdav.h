@@ -57,8 +57,8 @@ QList<NasItem> parseWebDavList(const QString& xml, const QUrl& requestAddress, c
 bool webDavPinAccepts(const NasAccount& account, const QSslCertificate& certificate, const QString& host, int port);
 
 // WebDAV over HTTPS with Basic authorization, for accounts of the protocol webdav, on the
-// platform's HTTP client; a GET reads its body from a TLS socket of its own. Redirects are never
-// followed. Bodies stream both ways with bounded buffers.
+// platform's HTTP client; a GET or PUT carries its body over a TLS socket of its own. Redirects
+// are never followed. Bodies stream both ways with bounded buffers.
 class WebDavConnection final : public NasConnection {
 public:
     struct Options {
@@ -86,16 +86,15 @@ public:
     struct Reply;
 
 private:
-    friend class WebDavDirectGet;
+    friend class WebDavExchange;
     struct ReplyDeleter {
         void operator()(QNetworkReply* reply) const;
     };
     using ReplyPtr = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 
     QNetworkRequest makeRequest(const QUrl& address, qint64 timeoutMs) const;
-    ReplyPtr start(const QByteArray& method, const QUrl& address, QIODevice* body,
-                   const QList<std::pair<QByteArray, QByteArray>>& headers, std::optional<qint64> length,
-                   bool streaming);
+    ReplyPtr start(const QByteArray& method, const QUrl& address,
+                   const QList<std::pair<QByteArray, QByteArray>>& headers);
     // Sends a request without a body, waits for it to finish and raises its failure.
     QCoro::Task<QByteArray> simple(const QByteArray& method, const QString& path, bool folder,
                                    QList<std::pair<QByteArray, QByteArray>> headers = {}, qint64 maxBody = 0);
@@ -103,6 +102,9 @@ private:
     void raiseFailure(QNetworkReply* reply, const QByteArray& method, const QUrl& address) const;
     static void raiseStatus(int status, const QByteArray& method, const QUrl& address);
     void throwIfClosed() const;
+    // The certificate check for a certificate that the platform rejected (see webDavPinAccepts);
+    // a pin that no longer matches marks the connection.
+    bool pinAccepts(const QSslCertificate& peer, const QString& host, int port);
 
     NasAccount account_;
     QString password_;
@@ -111,7 +113,7 @@ private:
     bool certificateMismatch_ = false;
     bool closed_ = false;
     QList<QPointer<QNetworkReply>> live_;
-    // Sockets of the GETs, which read their bodies straight from TLS.
+    // Sockets of the GETs and PUTs, which carry their bodies straight over TLS.
     QList<QPointer<QSslSocket>> liveSockets_;
 };
 

@@ -657,8 +657,45 @@ TEST(WebDavTrustedCertificate, NeedsNoPin)
     QSslConfiguration::setDefaultConfiguration(saved);
 }
 
-// Bodies without a length: in chunks, or up to the close. Served by a few lines of Python's
-// HTTP server over TLS, since both WebDAV servers send lengths for files.
+namespace {
+
+// A few lines of Python's HTTP server over TLS with the certificate, for what neither WebDAV
+// server does; `script` gets the certificate, the key and `folder` as its arguments and prints
+// its port.
+class PythonHttps {
+public:
+    PythonHttps(const QString& script, const TestCertificate& certificate, const QString& folder)
+    {
+        process_.start(QStringLiteral("python3"),
+                       {QStringLiteral("-c"), script, certificate.certificate, certificate.key, folder});
+        if (process_.waitForReadyRead(10'000))
+            port_ = process_.readLine().trimmed().toInt();
+    }
+    ~PythonHttps()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    int port() const { return port_; }
+
+private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+const QString kServePython = QStringLiteral(R"(
+server = http.server.HTTPServer(('127.0.0.1', 0), Handler)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(sys.argv[1], sys.argv[2])
+server.socket = context.wrap_socket(server.socket, server_side=True)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)");
+
+} // namespace
+
+// Bodies without a length: in chunks, or up to the close. Served by Python, since both WebDAV
+// servers send lengths for files.
 TEST(WebDavDownload, ReadsChunkedBodiesAndBodiesEndedByTheClose)
 {
     NAS_REQUIRE(haveProgram(QStringLiteral("python3")), "python3");
@@ -681,24 +718,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.end_headers()
             self.wfile.write(b'until the close')
         self.wfile.flush()
-server = http.server.HTTPServer(('127.0.0.1', 0), Handler)
-context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-context.load_cert_chain(sys.argv[1], sys.argv[2])
-server.socket = context.wrap_socket(server.socket, server_side=True)
-print(server.server_address[1], flush=True)
-server.serve_forever()
-)");
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, certificate.certificate, certificate.key});
-    ASSERT_TRUE(python.waitForReadyRead(10'000));
-    const int port = python.readLine().trimmed().toInt();
-    ASSERT_GT(port, 0);
+)") + kServePython;
+    PythonHttps python(script, certificate, dir.path());
+    ASSERT_GT(python.port(), 0);
     NasService::Options options;
     options.temporaryFolder = dir.filePath(QStringLiteral("private"));
     NasService service(std::make_unique<InMemorySecretStore>(), options);
     const NasAccount account =
         runTask(service.save(NasAccount(newId(), QStringLiteral("Py"), NasProtocol::webdav, QStringLiteral("127.0.0.1"),
-                                        port, kUser, {}, {}, {}, certificate.opensslFingerprint()),
+                                        python.port(), kUser, {}, {}, {}, certificate.opensslFingerprint()),
                              kPassword));
     for (const auto& [name, body] : {std::pair{"chunked.txt", QByteArray("hello world")},
                                      std::pair{"closed.txt", QByteArray("until the close")}}) {
@@ -710,6 +738,81 @@ server.serve_forever()
         EXPECT_EQ(readFile(file), body) << name;
         QFile::remove(file);
     }
-    python.kill();
-    python.waitForFinished();
+}
+
+// A PUT's body goes over a socket of its own: its certificate is checked like any other, and a
+// server that refuses the body, answering before it has all of it, fails the write as its status
+// says. Python answers the refusals at once and then takes what comes, as servers do.
+TEST(WebDavUpload, CertificatesAndRefusalsOfTheBody)
+{
+    NAS_REQUIRE(haveProgram(QStringLiteral("python3")), "python3");
+    QTemporaryDir dir;
+    const TestCertificate certificate = TestCertificate::make(dir.path(), QStringLiteral("server"));
+    const TestCertificate other = TestCertificate::make(dir.path(), QStringLiteral("other"));
+    const QString script = QStringLiteral(R"(
+import http.server, os, ssl, sys
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = 'HTTP/1.1'
+    def log_message(self, *args): pass
+    def do_PUT(self):
+        self.close_connection = True
+        name = self.path.strip('/')
+        status = {'auth.bin': 401, 'denied.bin': 403, 'full.bin': 507, 'broken.bin': 500}.get(name)
+        if status:
+            self.send_response(status)
+            self.send_header('Content-Length', '0')
+            self.end_headers()
+            self.wfile.flush()
+            try:
+                while self.rfile.read(65536): pass
+            except OSError: pass
+            return
+        body = self.rfile.read(int(self.headers['Content-Length']))
+        with open(os.path.join(sys.argv[3], name), 'wb') as f: f.write(body)
+        self.send_response(201)
+        self.send_header('Transfer-Encoding', 'chunked')
+        self.end_headers()
+        self.wfile.write(b'7\r\ncreated\r\n0\r\n\r\n')
+        self.wfile.flush()
+)") + kServePython;
+    const QString received = dir.filePath(QStringLiteral("received"));
+    QDir().mkpath(received);
+    PythonHttps python(script, certificate, received);
+    ASSERT_GT(python.port(), 0);
+    NasService service(std::make_unique<InMemorySecretStore>());
+    const NasAccount pinned =
+        runTask(service.save(NasAccount(newId(), QStringLiteral("Py"), NasProtocol::webdav, QStringLiteral("127.0.0.1"),
+                                        python.port(), kUser, {}, {}, {}, certificate.opensslFingerprint()),
+                             kPassword));
+    const NasAccount unpinned =
+        runTask(service.save(pinned.withCertificate({}).withName(QStringLiteral("Unpinned")), kPassword));
+    const NasAccount otherPin = runTask(
+        service.save(pinned.withCertificate(other.opensslFingerprint()).withName(QStringLiteral("Other")), kPassword));
+    auto put = [&](const NasAccount& account, const QString& path, const QByteArray& bytes) {
+        return failureOf([](NasService* service, NasAccount account, QString path, QByteArray bytes) -> QCoro::Task<void> {
+            std::unique_ptr<NasConnection> connection = co_await service->connect(account);
+            BytesChunks chunks(bytes);
+            co_await connection->write(path, chunks, bytes.size());
+        }(&service, account, path, bytes));
+    };
+    QByteArray big(16 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7 + i / 4093);
+    EXPECT_EQ(put(pinned, QStringLiteral("/ok.bin"), big), std::nullopt);
+    EXPECT_EQ(readFile(received + QStringLiteral("/ok.bin")), big);
+    const struct {
+        const NasAccount& account;
+        QString path;
+        std::optional<NasFailure> failure;
+    } cases[] = {
+        {unpinned, QStringLiteral("/ok.bin"), NasFailure::certificate},
+        {otherPin, QStringLiteral("/ok.bin"), NasFailure::certificateChanged},
+        {pinned, QStringLiteral("/auth.bin"), NasFailure::auth},
+        {pinned, QStringLiteral("/denied.bin"), NasFailure::denied},
+        {pinned, QStringLiteral("/full.bin"), NasFailure::full},
+        {pinned, QStringLiteral("/broken.bin"), NasFailure::other},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(put(c.account, c.path, big), c.failure) << c.account.name().toStdString() << c.path.toStdString();
+    }
 }
