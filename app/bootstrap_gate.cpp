@@ -50,13 +50,15 @@ void Splash::paintEvent(QPaintEvent*)
     emit painted();
 }
 
-BootstrapGate::BootstrapGate(Startup startup, RootFactory makeRoot, ControllerOf controllerOf, QWidget* parent)
+BootstrapGate::BootstrapGate(Startup startup, RootFactory makeRoot, ControllerOf controllerOf,
+                             std::function<QStringList()> languages, QWidget* parent)
     : QWidget(parent), startup_(std::move(startup)), makeRoot_(std::move(makeRoot)),
       controllerOf_(std::move(controllerOf))
 {
     // Before a controller exists the texts follow the system's languages only.
     LocalizationScope::Options lo;
     lo.applyToApplication = false;
+    lo.systemLanguages = std::move(languages);
     texts_ = new LocalizationScope(this, lo);
 
     stack_ = new QStackedLayout(this);
@@ -131,7 +133,7 @@ void BootstrapGate::retry()
         return;
     started_ = true;
     ++generation_;
-    show(splash_);
+    showPage(splash_);
     dropRoot();
     run(generation_);
 }
@@ -188,11 +190,11 @@ QCoro::Task<void> BootstrapGate::run(int generation)
     QWidget* root = makeRoot_(std::move(result.controller), result.television);
     root_ = root;
     stack_->addWidget(root);
-    show(root);
+    showPage(root);
     emit rootShown(root);
 }
 
-void BootstrapGate::show(QWidget* page)
+void BootstrapGate::showPage(QWidget* page)
 {
     stack_->setCurrentWidget(page);
     if (page == errorView_)
@@ -203,7 +205,7 @@ void BootstrapGate::showError(const QString& text)
 {
     errorLabel_->setText(text);
     errorLabel_->setAccessibleName(text);
-    show(errorView_);
+    showPage(errorView_);
 }
 
 AppController* BootstrapGate::controller() const

@@ -58,7 +58,9 @@ public:
     // The controller a root shows, for the stop at the end of the program.
     using ControllerOf = std::function<AppController*(QWidget* root)>;
 
-    BootstrapGate(Startup startup, RootFactory makeRoot, ControllerOf controllerOf, QWidget* parent = nullptr);
+    // `languages` gives the system's languages for the error view (the system's own when empty).
+    BootstrapGate(Startup startup, RootFactory makeRoot, ControllerOf controllerOf,
+                  std::function<QStringList()> languages = {}, QWidget* parent = nullptr);
     ~BootstrapGate() override;
 
     // Runs the first start-up (once; later calls do nothing).
@@ -91,7 +93,7 @@ signals:
 
 private:
     QCoro::Task<void> run(int generation);
-    void show(QWidget* page);
+    void showPage(QWidget* page);
     void showError(const QString& text);
     void dropRoot();
     std::function<void()> retryCallback(int generation);

@@ -32,8 +32,11 @@ private:
 
 // The desktop's lifecycle: the application state of the window system (focus, hidden,
 // suspended), the window's minimised state for hidden, logind's PrepareForSleep on the system
-// bus for paused (and resumed on waking), and quit for detached. Losing focus only makes the
-// application inactive.
+// bus for paused, and quit for detached. Losing focus only makes the application inactive.
+// Waking from sleep passes through resumed whatever the window's state, so that transfers go
+// on after sleep without the user coming back to the window. While awake it holds a delay lock
+// on sleep (logind's Inhibit), released once paused has been reported, so that the engine has
+// suspended before the machine sleeps.
 class SystemLifecycle final : public AppLifecycle {
     Q_OBJECT
 public:
@@ -49,6 +52,11 @@ public:
     void detach();
     // Whether the sleep signal is followed (a system bus was there to subscribe on).
     bool followsSleep() const { return followsSleep_; }
+    // Whether a delay lock on sleep is held now.
+    bool holdsSleepLock() const;
+    // What the window system says of the application (focus, hidden, suspended); follows
+    // QGuiApplication::applicationStateChanged.
+    void setApplicationState(Qt::ApplicationState state);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,13 +66,17 @@ private slots:
 
 private:
     void update();
+    void takeSleepLock();
 
     QPointer<QWidget> window_;
     QDBusConnection bus_;
     bool followsSleep_ = false;
+    Qt::ApplicationState appState_ = Qt::ApplicationActive;
     bool minimised_ = false;
     bool sleeping_ = false;
     bool detached_ = false;
+    int sleepLock_ = -1;
+    bool lockPending_ = false;
 };
 
 } // namespace tandelo
