@@ -51,7 +51,7 @@ public:
         process_.setArguments({standinDir + QStringLiteral("/standin.py"), "--cert", path("server.pem"), "--key",
                                path("server.key"), "--redirect", redirectUri(), "--client", "google=" + googleClient,
                                "--client", "onedrive=" + onedriveClient, "--client", "dropbox=" + dropboxClient,
-                               "--google-secret", googleSecret});
+                               "--google-secret", googleSecret, "--store", path("store")});
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start();
         if (!process_.waitForStarted(10'000) || !process_.waitForReadyRead(20'000))
@@ -124,6 +124,10 @@ public:
     }
     void faults(const nlohmann::json& settings) const { control(QStringLiteral("/faults"), settings); }
     nlohmann::json seed(const nlohmann::json& request) const { return control(QStringLiteral("/seed"), request); }
+    // The upload sessions still open: [{"provider", "held", "total"}].
+    nlohmann::json sessions() const { return control(QStringLiteral("/sessions")); }
+    // The folder where the stand-in keeps file contents and open sessions.
+    QString storePath() const { return path("store"); }
 
 private:
     QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }

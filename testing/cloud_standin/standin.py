@@ -2,10 +2,12 @@
 """Stand-in for the three cloud drives' public interfaces, for tests on loopback only.
 
 One HTTPS listener per host kind (a request sent to the wrong host finds no route there), OAuth 2.0
-authorization with PKCE, token endpoints, in-memory drives with paging, search and each service's
-conflict rules, a fault switchboard and a request log on a plain-HTTP control listener.
+authorization with PKCE, token endpoints, drives with paging, search and each service's conflict
+rules, a fault switchboard and a request log on a plain-HTTP control listener. The drives' metadata
+lives in memory; file contents and open upload sessions live on disk in a private folder (--store,
+else a fresh one under the temporary folder, removed at the end), so files of gigabytes fit.
 
-Started by the test run:  standin.py --cert C --key K --redirect URI --client google=ID ...
+Started by the test run:  standin.py --cert C --key K --redirect URI --client google=ID ... [--store DIR]
 It prints one JSON line with the ports ({"hosts": {...}, "control": N}) and serves until stdin closes.
 """
 import argparse
@@ -14,10 +16,13 @@ import hashlib
 import html
 import itertools
 import json
+import os
 import re
 import secrets
+import shutil
 import ssl
 import sys
+import tempfile
 import threading
 import time
 import urllib.parse
@@ -31,6 +36,72 @@ HOST_KINDS = ["google-signin", "google-token", "google-api", "microsoft-identity
 LOCK = threading.RLock()
 ARGS = None
 PORTS = {}
+PIECE = 1 << 20
+# Larger request bodies are refused before they are read (the services' own limits are lower).
+MAX_BODY = 160 << 20
+
+
+class Blob:
+    """A stored file's bytes: a file in the store, a few bytes made for one answer, or the fixed
+    pattern of a seeded file of that size, which is never written out."""
+
+    def __init__(self, size, path=None, data=None, pattern=None):
+        self.size, self.path, self.data, self.pattern = size, path, data, pattern
+
+    def pieces(self, end):
+        """The bytes from the start up to `end`, a piece at a time."""
+        if self.data is not None:
+            yield self.data[:end]
+        elif self.pattern is not None:
+            whole = self.pattern * (PIECE // len(self.pattern))
+            for at in range(0, end, PIECE):
+                yield whole[:min(PIECE, end - at)]
+        else:
+            with open(self.path, "rb") as f:
+                left = end
+                while left > 0:
+                    piece = f.read(min(PIECE, left))
+                    if not piece:
+                        break
+                    left -= len(piece)
+                    yield piece
+
+    def read(self):
+        return b"".join(self.pieces(self.size))
+
+
+class Store:
+    """File contents and upload sessions on disk, in a folder only this user can enter."""
+
+    def __init__(self, root=None):
+        self.owned = root is None
+        self.root = root or tempfile.mkdtemp(prefix="cloud-standin-")
+        os.makedirs(self.root, mode=0o700, exist_ok=True)
+        os.chmod(self.root, 0o700)
+
+    def new_path(self):
+        path = os.path.join(self.root, secrets.token_hex(12))
+        os.close(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600))
+        return path
+
+    def put(self, data):
+        path = self.new_path()
+        with open(path, "wb") as f:
+            f.write(data)
+        return Blob(len(data), path=path)
+
+    def clear(self):
+        for name in os.listdir(self.root):
+            os.remove(os.path.join(self.root, name))
+
+    def close(self):
+        if self.owned:
+            shutil.rmtree(self.root, ignore_errors=True)
+        else:
+            self.clear()
+
+
+STORE = None
 
 
 def now():
@@ -58,9 +129,12 @@ class State:
         self.google = {"0AROOT": {"id": "0AROOT", "name": "My Drive", "mimeType": FOLDER_MIME,
                                   "parents": [], "trashed": False}}
         self.graph = {"ROOT01": {"id": "ROOT01", "name": "root", "folder": {"childCount": 0}, "parent": None}}
-        self.content = {}        # (provider, id) -> bytes; files without an entry hold a fixed pattern
+        self.content = {}        # (provider, id) -> Blob; files without an entry hold a fixed pattern
         self.graph_downloads = {}  # pre-authenticated download token -> item id
-        self.sessions = {}       # upload session id -> {provider, data, total, ...}
+        self.sessions = {}       # upload session id -> {provider, path, held, total, ...}
+        self.finished = {}       # completed Google upload session id -> file id
+        if STORE is not None:
+            STORE.clear()
 
     def next_id(self):
         return next(self.ids)
@@ -83,16 +157,23 @@ def file_content(provider, key, size):
         stored = STATE.content.get((provider, key))
     if stored is not None:
         return stored
-    block = hashlib.sha256(key.encode()).digest()
-    return (block * (size // len(block) + 1))[:size]
+    return Blob(size, pattern=hashlib.sha256(key.encode()).digest())
+
+
+def store_content(provider, key, blob):
+    with LOCK:
+        old = STATE.content.pop((provider, key), None)
+        STATE.content[(provider, key)] = blob
+    if old is not None and old.path:
+        os.remove(old.path)
 
 
 class ContentReply(Exception):
     """A file's bytes, sent the way the download faults say (short length, dropped, stalled)."""
 
-    def __init__(self, data, headers=None, content_type="application/octet-stream"):
+    def __init__(self, blob, headers=None, content_type="application/octet-stream"):
         super().__init__(200)
-        self.data = data
+        self.blob = blob if isinstance(blob, Blob) else Blob(len(blob), data=bytes(blob))
         self.headers = headers or {}
         self.content_type = content_type
 
@@ -102,31 +183,35 @@ class ContentReply(Exception):
         delay = faults.get("download_header_delay")
         if delay:
             time.sleep(delay)
-        data = self.data
-        declared = len(data)
+        end = self.blob.size
         if faults.get("download_truncate") is not None:
-            data = data[:faults["download_truncate"]]
-            declared = len(data)
+            end = min(end, faults["download_truncate"])
         handler.send_response(200)
         handler.send_header("Content-Type", self.content_type)
-        handler.send_header("Content-Length", str(declared))
+        handler.send_header("Content-Length", str(end))
         for k, v in self.headers.items():
             handler.send_header(k, v)
         handler.end_headers()
         drop = faults.get("download_drop_after")
         stall = faults.get("download_stall")  # {"after": bytes, "seconds": s}
-        if drop is not None:
-            handler.wfile.write(data[:drop])
-            handler.wfile.flush()
-            handler.close_connection = True
-            return
-        if stall:
-            handler.wfile.write(data[:stall["after"]])
+        pause_at = stall["after"] if stall else None
+        sent = 0
+        for piece in self.blob.pieces(end if drop is None else min(end, drop)):
+            if pause_at is not None and pause_at < sent + len(piece):
+                cut = max(pause_at - sent, 0)
+                handler.wfile.write(piece[:cut])
+                handler.wfile.flush()
+                time.sleep(stall["seconds"])
+                pause_at = None
+                sent, piece = sent + cut, piece[cut:]
+            handler.wfile.write(piece)
+            sent += len(piece)
+        if pause_at is not None:
             handler.wfile.flush()
             time.sleep(stall["seconds"])
-            data = data[stall["after"]:]
-        for i in range(0, len(data), 1 << 20):
-            handler.wfile.write(data[i:i + (1 << 20)])
+        if drop is not None:
+            handler.wfile.flush()
+            handler.close_connection = True
 
 
 def redirect_hops(handler, query):
@@ -993,8 +1078,30 @@ def chunk_faults(session):
 def new_session(provider, **extra):
     with LOCK:
         sid = secrets.token_urlsafe(18)
-        STATE.sessions[sid] = dict(provider=provider, data=bytearray(), **extra)
+        STATE.sessions[sid] = dict(provider=provider, path=STORE.new_path(), held=0, **extra)
         return sid
+
+
+def session_append(session, data):
+    with open(session["path"], "ab") as f:
+        f.write(data)
+    session["held"] += len(data)
+
+
+def end_session(sid):
+    """Forgets a session and its bytes; returns the session, or None when it was not open."""
+    with LOCK:
+        session = STATE.sessions.pop(sid, None)
+    if session is not None and os.path.exists(session["path"]):
+        os.remove(session["path"])
+    return session
+
+
+def commit_session(sid):
+    """Ends a session whose bytes become a stored file: returns that file's Blob."""
+    with LOCK:
+        session = STATE.sessions.pop(sid)
+    return Blob(session["held"], path=session["path"])
 
 
 def dropbox_upload(handler, path, body):
@@ -1002,11 +1109,10 @@ def dropbox_upload(handler, path, body):
     args = dropbox_content_args(handler, endpoint)
     if path == "/2/files/upload_session/start":
         sid = new_session("dropbox", closed=bool(args.get("close")))
-        session = STATE.sessions[sid]
-        session["data"] += body
+        session_append(STATE.sessions[sid], body)
         raise json_reply(200, {"session_id": sid})
     if path == "/2/files/upload":
-        return dropbox_commit(args, bytes(body))
+        return dropbox_commit(args, STORE.put(body))
     cursor = args.get("cursor", {})
     with LOCK:
         session = STATE.sessions.get(cursor.get("session_id"))
@@ -1014,37 +1120,37 @@ def dropbox_upload(handler, path, body):
         dropbox_error("not_found/", {".tag": "not_found"})
     if path == "/2/files/upload_session/append_v2":
         chunk_faults(session)
-        if cursor.get("offset") != len(session["data"]):
-            dropbox_error("incorrect_offset/", {".tag": "incorrect_offset", "correct_offset": len(session["data"])})
+        if cursor.get("offset") != session["held"]:
+            dropbox_error("incorrect_offset/", {".tag": "incorrect_offset", "correct_offset": session["held"]})
         if session["closed"]:
             dropbox_error("closed/", {".tag": "closed"})
-        session["data"] += body
+        session_append(session, body)
         session["closed"] = bool(args.get("close"))
         if take_fault("upload_lose_answer"):
             raise Drop()
         raise json_reply(200, None)
     if path == "/2/files/upload_session/finish":
-        if cursor.get("offset") != len(session["data"]) + len(body):
+        if cursor.get("offset") != session["held"] + len(body):
             dropbox_error("lookup_failed/incorrect_offset/",
                           {".tag": "lookup_failed", "lookup_failed": {".tag": "incorrect_offset",
-                                                                     "correct_offset": len(session["data"])}})
-        session["data"] += body
-        with LOCK:
-            del STATE.sessions[cursor["session_id"]]
-        return dropbox_commit(args["commit"], bytes(session["data"]))
+                                                                     "correct_offset": session["held"]}})
+        session_append(session, body)
+        return dropbox_commit(args["commit"], commit_session(cursor["session_id"]))
     return None
 
 
-def dropbox_commit(commit, data):
+def dropbox_commit(commit, blob):
     path = commit["path"]
-    if not dropbox_path_ok(path, allow_root=False):
-        dropbox_bad("files/upload", "path: malformed")
     with LOCK:
-        taken = path.lower() in STATE.dropbox
-        if taken and not commit.get("autorename"):
+        malformed = not dropbox_path_ok(path, allow_root=False)
+        taken = not malformed and path.lower() in STATE.dropbox
+        if malformed or taken and not commit.get("autorename"):
+            os.remove(blob.path)  # a refused commit keeps nothing
+            if malformed:
+                dropbox_bad("files/upload", "path: malformed")
             dropbox_error("path/conflict/file/.", {".tag": "path", "reason": {".tag": "conflict"}})
-        entry = dropbox_add(dropbox_free_name(path), False, len(data))
-        STATE.content[("dropbox", entry["path_lower"])] = data
+        entry = dropbox_add(dropbox_free_name(path), False, blob.size)
+        store_content("dropbox", entry["path_lower"], blob)
     raise json_reply(200, dropbox_public(entry, tagged=False))
 
 
@@ -1058,13 +1164,14 @@ def store_range(session, handler, body):
     r = content_range(handler)
     if r is None or r[2] != session["total"] or r[1] - r[0] + 1 != len(body):
         return False
-    start, held = r[0], len(session["data"])
+    start, held = r[0], session["held"]
     if start > held:
         return False
-    session["data"] += body[held - start:]
+    session_append(session, body[held - start:])
     limit = session.pop("keep_only", None)
-    if limit is not None:  # a server that kept less than it was sent
-        del session["data"][limit:]
+    if limit is not None and limit < session["held"]:  # a server that kept less than it was sent
+        os.truncate(session["path"], limit)
+        session["held"] = limit
     return True
 
 
@@ -1081,6 +1188,9 @@ def google_upload(handler, path, query, body):
                                                           f"?uploadType=resumable&upload_id={sid}"})
     with LOCK:
         session = STATE.sessions.get(params.get("upload_id"))
+        finished = STATE.finished.get(params.get("upload_id"))
+    if finished is not None and handler.command == "PUT":  # a completed session answers with its file
+        raise json_reply(200, google_public(STATE.google[finished]))
     if session is None or handler.command != "PUT":
         google_error(404, "notFound", "No such upload session.")
     status_query = handler.headers.get("Content-Range", "") == f"bytes */{session['total']}"
@@ -1089,15 +1199,17 @@ def google_upload(handler, path, query, body):
         if take_fault("google_no_range"):  # a 308 that says nothing was kept
             raise Reply(308, b"", "text/plain")
         short = STATE.faults.get("google_keep_only")
-        if short is not None and len(session["data"]) < short:
+        if short is not None and session["held"] < short:
             session["keep_only"] = short
             STATE.faults.pop("google_keep_only")
         if not store_range(session, handler, body):
             google_error(400, "badRequest", "Invalid Content-Range.")
-    held = len(session["data"])
+    held = session["held"]
     if held >= session["total"]:
         f = google_add(session["name"], session["parents"][0], "application/octet-stream", held)
-        STATE.content[("google", f["id"])] = bytes(session["data"])
+        store_content("google", f["id"], commit_session(params["upload_id"]))
+        with LOCK:
+            STATE.finished[params["upload_id"]] = f["id"]
         raise json_reply(200, google_public(f))
     raise Reply(308, b"", "text/plain", {"Range": f"bytes=0-{held - 1}"} if held else {})
 
@@ -1121,7 +1233,7 @@ def graph_upload(handler, path, query, body):
     if m.group(3) == "content" and handler.command == "PUT":
         with LOCK:
             item = graph_add(graph_free_name(parent, m.group(2)), parent, size=len(body))
-            STATE.content[("onedrive", item["id"])] = bytes(body)
+            store_content("onedrive", item["id"], STORE.put(body))
         raise json_reply(201, graph_public(item))
     if m.group(3) == "createUploadSession" and handler.command == "POST":
         sid = new_session("onedrive", total=None, name=m.group(2), parent=parent)
@@ -1138,8 +1250,7 @@ def graph_session(handler, path, body):
     if session is None:
         graph_error(404, "itemNotFound", "The upload session was not found.")
     if handler.command == "DELETE":
-        with LOCK:
-            STATE.sessions.pop(m.group(1), None)
+        end_session(m.group(1))
         raise Reply(204, b"", "text/plain")
     if handler.command == "PUT":
         r = content_range(handler)
@@ -1148,12 +1259,11 @@ def graph_session(handler, path, body):
         chunk_faults(session)
         if not store_range(session, handler, body):
             graph_error(416, "invalidRange", "The uploaded fragment overlaps or does not continue the session.")
-        if len(session["data"]) >= session["total"]:
+        if session["held"] >= session["total"]:
             with LOCK:
-                STATE.sessions.pop(m.group(1), None)
                 item = graph_add(graph_free_name(session["parent"], session["name"]), session["parent"],
-                                 size=len(session["data"]))
-                STATE.content[("onedrive", item["id"])] = bytes(session["data"])
+                                 size=session["held"])
+                store_content("onedrive", item["id"], commit_session(m.group(1)))
             raise json_reply(201, graph_public(item))
         if take_fault("upload_lose_answer"):
             raise Drop()
@@ -1162,7 +1272,7 @@ def graph_session(handler, path, body):
     if handler.command in ("PUT", "GET"):
         raise json_reply(202 if handler.command == "PUT" else 200,
                          {"expirationDateTime": iso_time(now() + 3600),
-                          "nextExpectedRanges": [f"{len(session['data'])}-"]})
+                          "nextExpectedRanges": [f"{session['held']}-"]})
 
 
 # ---------------------------------------------------------------- control
@@ -1176,6 +1286,10 @@ def control(handler, path, body):
         with LOCK:
             STATE.log = []
         raise json_reply(200, {})
+    if path == "/sessions":  # the upload sessions still open
+        with LOCK:
+            raise json_reply(200, [{"provider": v["provider"], "held": v["held"], "total": v.get("total")}
+                                   for v in STATE.sessions.values()])
     if path == "/pkce":
         with LOCK:
             raise json_reply(200, STATE.pkce)
@@ -1218,8 +1332,7 @@ def control(handler, path, body):
                 key = item["id"]
                 created.append(graph_public(item))
             if content is not None and not folder:
-                with LOCK:
-                    STATE.content[(provider, key)] = content
+                store_content(provider, key, STORE.put(content))
         raise json_reply(200, {"created": created})
     raise json_reply(404, {"error": "unknown control"})
 
@@ -1257,6 +1370,10 @@ def make_handler(kind):
 
         def handle_any(self):
             length = int(self.headers.get("Content-Length") or 0)
+            if length > MAX_BODY:
+                self.send_error(413)
+                self.close_connection = True
+                return
             body = self.rfile.read(length) if length else b""
             path, _, query = self.path.partition("?")
             try:
@@ -1307,7 +1424,10 @@ def main():
     p.add_argument("--redirect", action="append", default=[])
     p.add_argument("--client", action="append", default=[])
     p.add_argument("--google-secret", default="")
+    p.add_argument("--store", help="folder for file contents and upload sessions")
     ARGS = p.parse_args()
+    global STORE
+    STORE = Store(ARGS.store)
     ARGS.clients = dict(c.split("=", 1) for c in ARGS.client)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.minimum_version = ssl.TLSVersion.TLSv1_2
@@ -1323,7 +1443,10 @@ def main():
         servers.append(server)
     print(json.dumps({"hosts": {k: PORTS[k] for k in HOST_KINDS + EXTRA_KINDS}, "control": PORTS["control"]}),
           flush=True)
-    sys.stdin.read()
+    try:
+        sys.stdin.read()
+    finally:
+        STORE.close()
 
 
 if __name__ == "__main__":
