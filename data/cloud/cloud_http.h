@@ -12,7 +12,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QSslSocket;
 
 namespace tandelo {
 
@@ -37,10 +40,13 @@ struct CloudRequest {
 };
 
 // The HTTP client of the cloud service. TLS is checked against the system's certificate
-// authorities, or against the given ones only (a test's own authority).
+// authorities, or against the given ones only (a test's own authority). File contents (streamed
+// answers and large request bodies) go over a TLS socket of its own on this thread, with
+// back-pressure both ways; the other calls go through Qt's network access.
 class CloudHttp {
 public:
     explicit CloudHttp(QList<QSslCertificate> authorities = {});
+    ~CloudHttp();
 
     // Sends the request and returns whatever status the server answers. A transport failure is a
     // NetworkException with the platform's text; a passed limit a TimeoutException.
@@ -57,9 +63,19 @@ public:
 
 private:
     QCoro::Task<CloudResponse> sendOnce(const CloudRequest& request, const Sink* sink);
+    // One exchange in HTTP/1.1 on a socket of ours (kept open for the next one to the same origin).
+    QCoro::Task<CloudResponse> sendDirect(CloudRequest request, const Sink* sink);
+
+    struct SocketDeleter {
+        void operator()(QSslSocket* socket) const;
+    };
+    using SocketPtr = std::unique_ptr<QSslSocket, SocketDeleter>;
 
     QNetworkAccessManager manager_;
     QList<QSslCertificate> authorities_;
+    // The connection left open by the last direct exchange, and its origin.
+    SocketPtr idle_;
+    QString idleOrigin_;
 };
 
 // Status handling of every JSON call: 2xx gives the body as a JSON object; 401 is a

@@ -18,18 +18,20 @@ namespace {
 // at all when the reply is empty).
 class RecordingServer {
 public:
-    explicit RecordingServer(QByteArray reply) : reply_(std::move(reply))
+    explicit RecordingServer(QByteArray reply, bool closeAfter = false) : reply_(std::move(reply))
     {
         server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, closeAfter] {
             while (QTcpSocket* s = server_.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, closeAfter] {
                     buffer_[s] += s->readAll();
                     if (!buffer_[s].contains("\r\n\r\n"))
                         return;
                     heads.append(buffer_.take(s));
                     if (!reply_.isEmpty())
                         s->write(reply_);
+                    if (closeAfter)
+                        s->disconnectFromHost();
                 });
             }
         });
@@ -108,4 +110,44 @@ TEST(CloudHttp, TheStandInIsReachedOverCheckedTlsAndOnlyOnTheRightHost)
     const CloudResponse graph = runTask(trusting.send(request));
     EXPECT_FALSE(graph.body.contains("invalid_access_token"));
     EXPECT_TRUE(graph.body.contains("InvalidAuthenticationToken"));
+}
+
+// A streamed answer reaches the sink whole in each framing a server may use; one that ends
+// before its length is a failure, never a short file.
+TEST(CloudHttp, StreamedBodiesArriveWholeInEachFramingAndACutOneFails)
+{
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+    const struct {
+        const char* what;
+        QByteArray reply;
+        bool closeAfter;
+        QByteArray body;  // empty: the request fails
+    } cases[] = {
+        {"a length", head + "Content-Length: 11\r\n\r\nhello world", false, "hello world"},
+        {"chunks", head + "Transfer-Encoding: chunked\r\n\r\n5;ext=1\r\nhello\r\n6\r\n world\r\n0\r\nX-Trailer: 1\r\n\r\n",
+         false, "hello world"},
+        {"the close", head + "\r\nhello world", true, "hello world"},
+        {"a body cut off", head + "Content-Length: 20\r\n\r\nhello world", true, {}},
+        {"a chunk cut off", head + "Transfer-Encoding: chunked\r\n\r\n10\r\nhello", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingServer server(c.reply, c.closeAfter);
+        CloudHttp http;
+        CloudRequest request;
+        request.url = server.url("/file");
+        request.silenceLimit = std::chrono::seconds(5);
+        QByteArray received;
+        auto run = [&] {
+            return runTask(http.stream(request, [&](const CloudResponse&, const QByteArray& piece) { received += piece; }));
+        };
+        if (c.body.isEmpty()) {
+            EXPECT_THROW(run(), NetworkException);
+        } else {
+            EXPECT_EQ(run().status, 200);
+            EXPECT_EQ(received, c.body);
+        }
+        ASSERT_EQ(server.heads.size(), 1);
+        EXPECT_TRUE(server.heads[0].startsWith("GET /file HTTP/1.1\r\n"));
+    }
 }
