@@ -3,11 +3,13 @@
 // What the storage benchmarks share: the process's memory readings and generated files.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace tandelo::bench {
@@ -25,6 +27,15 @@ inline qint64 statusKiB(const char* key)
             return line.mid(static_cast<qsizetype>(std::strlen(key))).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+// How long `run` takes, in seconds.
+inline double seconds(const std::function<void()>& run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    run();
+    return double(clock.nsecsElapsed()) / 1e9;
 }
 
 // Resets the peak resident size, so that the next reading is the peak of what follows.

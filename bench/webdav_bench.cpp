@@ -31,14 +31,6 @@ namespace {
 const QString kUser = QStringLiteral("bench");
 const QString kPassword = QStringLiteral("bench-pass");
 
-double seconds(const std::function<void()>& run)
-{
-    QElapsedTimer clock;
-    clock.start();
-    run();
-    return double(clock.nsecsElapsed()) / 1e9;
-}
-
 bool curl(const QStringList& args)
 {
     QProcess process;

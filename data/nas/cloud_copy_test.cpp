@@ -1,10 +1,16 @@
 #include "data/cloud/cloud_test_support.h"
+#include "data/nas/connection_test_support.h"
 #include "data/nas/nas_service.h"
 #include "data/nas/webdav_test_support.h"
 #include "testing/files.h"
+#include "testing/memory.h"
+#include "testing/nas_servers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -98,3 +104,216 @@ TEST(NasCloudCopy, WebDavAndTheCloudExchangeFilesThroughATemporaryFileThatNeverS
     EXPECT_EQ(filesIn(options.temporaryFolder), QStringList());
     EXPECT_EQ(filesIn(h.service->temporaryFolder()), QStringList());
 }
+
+// Copies between the cloud stand-in and both kinds of server that a test can run here without
+// a second machine: rclone's WebDAV and sshd's SFTP.
+namespace {
+
+struct CopyServers {
+    QTemporaryDir dir;
+    std::optional<TestCertificate> certificate;
+    std::unique_ptr<RcloneWebDav> dav;
+    tandelo::testing::SshTestServer ssh;
+    QString error;
+};
+
+CopyServers* copyServers = nullptr;
+
+// Runs the task while sampling this process's resident memory; the peak growth in KiB.
+qint64 peakGrowthKiB(QCoro::Task<void> task, std::chrono::seconds limit)
+{
+    const qint64 before = tandelo::testing::residentKiB();
+    qint64 peak = before;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] { peak = std::max(peak, tandelo::testing::residentKiB()); });
+    sampler.start(20);
+    runTask(std::move(task), limit);
+    return std::max(peak, tandelo::testing::residentKiB()) - before;
+}
+
+QByteArray sha256Hex(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    Sha256 hash;
+    while (!file.atEnd())
+        hash.add(file.read(1024 * 1024));
+    return hash.hex();
+}
+
+// Writes a generated file; its SHA-256 in hex.
+QByteArray writeGenerated(const QString& path, qint64 size, quint32 seed)
+{
+    GeneratedChunks chunks(size, seed);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    while (const std::optional<QByteArray> chunk = runTask(chunks.next()))
+        file.write(*chunk);
+    file.close();
+    return chunks.hex();
+}
+
+class NasCloudServers : public ::testing::TestWithParam<NasProtocol> {
+protected:
+    static void SetUpTestSuite()
+    {
+        copyServers = new CopyServers();
+        CopyServers& s = *copyServers;
+        s.certificate = TestCertificate::make(s.dir.path(), QStringLiteral("server"));
+        s.dav = RcloneWebDav::start(s.dir.path(), *s.certificate, user, password, &s.error);
+        if (s.error.isEmpty())
+            s.error = s.ssh.start();
+    }
+    static void TearDownTestSuite()
+    {
+        delete copyServers;
+        copyServers = nullptr;
+    }
+
+    void SetUp() override
+    {
+        NAS_REQUIRE_SERVER(copyServers->error.isEmpty(), "rclone, and sshd as root: " << copyServers->error.toStdString());
+        NasService::Options options;
+        options.temporaryFolder = scratch_.filePath(QStringLiteral("private"));
+        options.cloud = std::shared_ptr<CloudService>(h.service.get(), [](CloudService*) {});
+        nas = std::make_unique<NasService>(std::make_unique<InMemorySecretStore>(), options);
+        const CopyServers& s = *copyServers;
+        sftp = GetParam() == NasProtocol::sftp;
+        account = runTask(nas->save(
+            sftp ? NasAccount(newId(), QStringLiteral("Box"), NasProtocol::sftp, QStringLiteral("127.0.0.1"), s.ssh.port(),
+                              tandelo::testing::NasTestUser::name(), {}, {}, s.ssh.fingerprint())
+                 : NasAccount(newId(), QStringLiteral("Dav"), NasProtocol::webdav, QStringLiteral("127.0.0.1"),
+                              s.dav->port(), user, {}, {}, {}, s.certificate->opensslFingerprint()),
+            sftp ? tandelo::testing::NasTestUser::password() : password));
+        // A folder of this test's own on the server.
+        const QString folder = QStringLiteral("copies-") + newId();
+        remoteFolder = (sftp ? QStringLiteral("./") : QStringLiteral("/")) + folder;
+        diskFolder = (sftp ? s.ssh.home() : s.dav->root()) + u'/' + folder;
+        QDir().mkpath(diskFolder);
+        if (sftp)
+            EXPECT_EQ(tandelo::testing::runTool(QStringLiteral("chown"), {tandelo::testing::NasTestUser::name(), diskFolder}), QString());
+    }
+    void TearDown() override
+    {
+        if (!diskFolder.isEmpty())
+            QDir(diskFolder).removeRecursively();
+        waitForConnectionsToEnd();
+    }
+
+    QString remote(const QString& name) const { return remoteFolder + u'/' + name; }
+    QString disk(const QString& name) const { return diskFolder + u'/' + name; }
+    // A file of the test on the server, owned by the server's user.
+    NasItem put(const QString& name, qint64 size, QByteArray* sha)
+    {
+        *sha = writeGenerated(disk(name), size, 5);
+        if (sftp)
+            EXPECT_EQ(tandelo::testing::runTool(QStringLiteral("chown"), {tandelo::testing::NasTestUser::name(), disk(name)}), QString());
+        else
+            copyServers->dav->adopt();
+        return NasItem(name, remote(name), false, size, QString());
+    }
+    // Nothing of a transfer stays: no temporary file on this side, no part file on the server,
+    // no open upload session at the drive.
+    void expectNothingLeft()
+    {
+        EXPECT_EQ(filesIn(nas->temporaryFolder()), QStringList());
+        EXPECT_EQ(filesIn(h.service->temporaryFolder()), QStringList());
+        EXPECT_EQ(QDir(diskFolder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_EQ(h.standin.sessions(), nlohmann::json::array());
+    }
+
+    QTemporaryDir scratch_;
+    CloudHarness h;
+    std::unique_ptr<NasService> nas;
+    NasAccount account = NasAccount(newId(), QStringLiteral("-"), NasProtocol::webdav, QStringLiteral("-"), 1, QStringLiteral("-"));
+    bool sftp = false;
+    QString remoteFolder;
+    QString diskFolder;
+};
+
+} // namespace
+
+// A gibibyte from the server to the drive and back: both legs go through one temporary file
+// each, read and written in pieces, so memory stays flat whatever the size.
+TEST_P(NasCloudServers, AGibibyteGoesEachWayWholeWithFlatMemory)
+{
+    const qint64 size = qint64(1) << 30;
+    const CloudAccount drive = h.connect(sftp ? CloudProvider::onedrive : CloudProvider::google);
+    QByteArray sha;
+    const NasItem item = put(QStringLiteral("big.bin"), size, &sha);
+
+    NasOperation up;
+    const qint64 upKiB = peakGrowthKiB(nas->copyNasToCloud(account, item, drive, up), std::chrono::minutes(5));
+    QFile::remove(disk(QStringLiteral("big.bin")));
+    const auto stored = cloudNamed(h, drive, QStringLiteral("big.bin"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), size);
+    EXPECT_EQ(up.done(), size);
+
+    NasOperation down;
+    const qint64 downKiB = peakGrowthKiB(nas->copyCloudToNas(drive, *stored, account, remote(QStringLiteral("back.bin")), down),
+                                         std::chrono::minutes(5));
+    EXPECT_EQ(sha256Hex(disk(QStringLiteral("back.bin"))), sha);
+    EXPECT_LT(upKiB, 64 * 1024) << "resident memory grew by " << upKiB << " KiB to the drive";
+    EXPECT_LT(downKiB, 64 * 1024) << "resident memory grew by " << downKiB << " KiB from the drive";
+    std::printf("1 GiB %s to the drive: +%lld KiB resident at most; back: +%lld KiB\n",
+                qPrintable(nasProtocolName(GetParam())), static_cast<long long>(upKiB), static_cast<long long>(downKiB));
+    expectNothingLeft();
+}
+
+// A cancel in either leg of either copy ends as NasCancelled and leaves nothing on either side:
+// no temporary file here, no part file or target on the server, no file or open upload session
+// at the drive (OneDrive's session is deleted).
+TEST_P(NasCloudServers, ACancelInTheMiddleLeavesNothingOnEitherSide)
+{
+    const qint64 size = 48 * 1024 * 1024;
+    const CloudAccount drive = h.connect(CloudProvider::onedrive);
+    h.standin.seed({{"provider", "onedrive"}, {"files", {"cloud.bin"}}, {"size", size}});
+    const auto cloudFile = cloudNamed(h, drive, QStringLiteral("cloud.bin"));
+    ASSERT_TRUE(cloudFile);
+    QByteArray sha;
+    const NasItem item = put(QStringLiteral("nas.bin"), size, &sha);
+    const struct {
+        const char* what;
+        bool toCloud;
+        int leg;  // 1: the first transfer of the copy, 2: the second
+    } cases[] = {
+        {"to the drive, while reading the server", true, 1},
+        {"to the drive, while uploading to the drive", true, 2},
+        {"from the drive, while downloading from the drive", false, 1},
+        {"from the drive, while writing to the server", false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each leg reports from 0 up again: the cancel comes a third of the way into the asked one.
+        int leg = 1;
+        qint64 last = 0;
+        bool asked = false;
+        NasOperation* running = nullptr;
+        NasOperation operation([&](const NasOperation& o) {
+            if (o.done() < last)
+                ++leg;
+            last = o.done();
+            if (leg == c.leg && o.done() >= size / 3 && !asked) {
+                asked = true;
+                QTimer::singleShot(0, [&] { running->cancel(); });
+            }
+        });
+        running = &operation;
+        auto copy = c.toCloud ? nas->copyNasToCloud(account, item, drive, operation)
+                              : nas->copyCloudToNas(drive, *cloudFile, account, remote(QStringLiteral("arrived.bin")), operation);
+        EXPECT_THROW(runTask(std::move(copy), std::chrono::seconds(120)), NasCancelled);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(leg, c.leg);
+        EXPECT_FALSE(QFile::exists(disk(QStringLiteral("arrived.bin"))));
+        EXPECT_FALSE(cloudNamed(h, drive, QStringLiteral("nas.bin")));
+        expectNothingLeft();
+    }
+    EXPECT_EQ(sha256Hex(disk(QStringLiteral("nas.bin"))), sha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, NasCloudServers, ::testing::Values(NasProtocol::webdav, NasProtocol::sftp),
+                         [](const ::testing::TestParamInfo<NasProtocol>& info) {
+                             return nasProtocolName(info.param).toStdString();
+                         });
