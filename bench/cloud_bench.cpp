@@ -1,8 +1,8 @@
 // Uploads and downloads through CloudService against the cloud drives' stand-in (HTTPS on
 // 127.0.0.1, files kept on disk), beside curl speaking the same endpoints with the same chunks
 // in the same run: the stand-in is the ceiling that both share. Downloads are written to a file
-// on the same disk by both. Prints MB/s, our speed as a share of curl's, and the peak memory that
-// each of our transfers added to this process.
+// on the same disk by both. Prints MB/s, our speed as a share of curl's, the peak memory that
+// each of our transfers added to this process and the process's peak, and the machine's load.
 //
 //   cloud_bench [MiB] [dropbox|onedrive|google ...]     (default: 1024, all three)
 
@@ -228,6 +228,13 @@ std::optional<CloudItem> named(CloudHarness& h, const CloudAccount& account, con
     return std::nullopt;
 }
 
+// The machine's load (1, 5 and 15 minutes), which the figures depend on.
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
+}
+
 qint64 chunkOf(CloudProvider provider) { return provider == CloudProvider::onedrive ? 10 * kMiB : 8 * kMiB; }
 
 } // namespace
@@ -255,8 +262,9 @@ int main(int argc, char** argv)
 
     std::printf("Cloud drives' stand-in over HTTPS on 127.0.0.1 (Python, files on disk); curl --http1.1 on the same\n"
                 "endpoints with the same chunks as the baseline; ratio = our speed / curl's (target >= 0.8)\n");
-    std::printf("%-9s %-10s %-9s %10s %10s %7s %11s\n", "provider", "size", "way", "ours MB/s", "curl MB/s", "ratio",
-                "peak +MiB");
+    std::printf("load before: %s\n", loadAverage().constData());
+    std::printf("%-9s %-10s %-9s %10s %10s %7s %11s %9s\n", "provider", "size", "way", "ours MB/s", "curl MB/s", "ratio",
+                "peak +MiB", "peak MiB");
     for (const CloudProvider provider : providers) {
         const CloudAccount account = h.connect(provider);
         const QString token = runTask(h.service->access(account));
@@ -271,7 +279,8 @@ int main(int argc, char** argv)
             runTask(h.service->upload(account, local, std::nullopt, QStringLiteral("ours.bin"), operation),
                     std::chrono::hours(1));
         });
-        const qint64 peakUp = statusKiB("VmHWM:") - beforeUp;
+        const qint64 highUp = statusKiB("VmHWM:");
+        const qint64 peakUp = highUp - beforeUp;
         const double curlUp = seconds([&] {
             curlUpload(h, provider, token, size, QStringLiteral("curl.bin"), config, parts);
         });
@@ -296,7 +305,8 @@ int main(int argc, char** argv)
             CloudOperation operation;
             downloaded = runTask(h.service->download(account, *item, operation), std::chrono::hours(1));
         });
-        const qint64 peakDown = statusKiB("VmHWM:") - beforeDown;
+        const qint64 highDown = statusKiB("VmHWM:");
+        const qint64 peakDown = highDown - beforeDown;
         const bool oursWhole = QFileInfo(downloaded).size() == size;
         QFile::remove(downloaded);
         if (!curlWhole || !oursWhole) {
@@ -306,13 +316,14 @@ int main(int argc, char** argv)
 
         const double mb = double(size) / 1e6;
         const QString sizeText = QStringLiteral("%1 MiB").arg(size / kMiB);
-        std::printf("%-9s %-10s %-9s %10.0f %10.0f %7.2f %11.1f\n", qPrintable(label), qPrintable(sizeText), "upload",
-                    mb / oursUp, mb / curlUp, curlUp / oursUp, double(peakUp) / 1024.0);
-        std::printf("%-9s %-10s %-9s %10.0f %10.0f %7.2f %11.1f\n", "", "", "download", mb / oursDown, mb / curlDown,
-                    curlDown / oursDown, double(peakDown) / 1024.0);
+        std::printf("%-9s %-10s %-9s %10.0f %10.0f %7.2f %11.1f %9.1f\n", qPrintable(label), qPrintable(sizeText), "upload",
+                    mb / oursUp, mb / curlUp, curlUp / oursUp, double(peakUp) / 1024.0, double(highUp) / 1024.0);
+        std::printf("%-9s %-10s %-9s %10.0f %10.0f %7.2f %11.1f %9.1f\n", "", "", "download", mb / oursDown, mb / curlDown,
+                    curlDown / oursDown, double(peakDown) / 1024.0, double(highDown) / 1024.0);
         std::fflush(stdout);
         // The stand-in's store holds both copies: free them before the next provider.
         h.standin.control(QStringLiteral("/reset"));
     }
+    std::printf("load after: %s\n", loadAverage().constData());
     return 0;
 }
