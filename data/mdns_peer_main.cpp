@@ -68,6 +68,24 @@ QCoro::Task<void> handle(MdnsDiscoveryService& service, QString line)
 // The daemon takes at most 32 services in one group.
 constexpr int servicesPerGroup = 32;
 
+// On a loaded machine the daemon can answer a call later than the bus's reply time-out and
+// still carry it out; the call is repeated, and the error a repeat gets for work already done
+// (`doneError`) counts as success.
+constexpr int callAttempts = 5;
+
+template <typename Call>
+bool persist(AvahiClient* client, int doneError, Call call)
+{
+    for (int attempt = 0; attempt < callAttempts; ++attempt) {
+        const int result = call();
+        if (result >= 0 || (attempt > 0 && result == doneError))
+            return true;
+        if (avahi_client_errno(client) != AVAHI_ERR_DBUS_ERROR)
+            return false;
+    }
+    return false;
+}
+
 int flood(int count, int port)
 {
     QtAvahiPoll poll;
@@ -90,24 +108,32 @@ int flood(int count, int port)
     };
     const QByteArray type = AvahiServiceBackend::serviceType.toUtf8();
     std::vector<AvahiEntryGroup*> groups;
+    auto fail = [&] {
+        std::printf("error %s\n", avahi_strerror(avahi_client_errno(client)));
+        return 1;
+    };
     for (int first = 0; first < count; first += servicesPerGroup) {
-        AvahiEntryGroup* group = avahi_entry_group_new(client, groupState, &established);
-        if (!group) {
-            std::printf("error %s\n", avahi_strerror(avahi_client_errno(client)));
-            return 1;
+        AvahiEntryGroup* group = nullptr;
+        for (int attempt = 0; !group && attempt < callAttempts; ++attempt) {
+            group = avahi_entry_group_new(client, groupState, &established);
+            if (!group && avahi_client_errno(client) != AVAHI_ERR_DBUS_ERROR)
+                break;
         }
+        if (!group)
+            return fail();
         groups.push_back(group);
         for (int n = first; n < std::min(count, first + servicesPerGroup); ++n) {
             const QByteArray name = "flood-" + QByteArray::number(n);
-            if (avahi_entry_group_add_service(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
-                                              name.constData(), type.constData(), nullptr, nullptr, uint16_t(port),
-                                              nullptr)
-                < 0) {
-                std::printf("error %s\n", avahi_strerror(avahi_client_errno(client)));
-                return 1;
-            }
+            const bool added = persist(client, AVAHI_ERR_COLLISION, [&] {
+                return avahi_entry_group_add_service(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+                                                     name.constData(), type.constData(), nullptr, nullptr,
+                                                     uint16_t(port), nullptr);
+            });
+            if (!added)
+                return fail();
         }
-        avahi_entry_group_commit(group);
+        if (!persist(client, AVAHI_ERR_BAD_STATE, [&] { return avahi_entry_group_commit(group); }))
+            return fail();
     }
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, [&] {
