@@ -2,6 +2,7 @@
 
 #include "engine/plugin_registrar.h"
 #include "plugins/window_to_front/window_to_front_plugin.h"
+#include "runner/logging.h"
 #include "runner/single_instance.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cstdio>
 
 namespace tandelo {
 
@@ -31,7 +31,7 @@ RunnerWindow::RunnerWindow(RunnerProject project) : project_(std::move(project))
 
 RunnerWindow::~RunnerWindow()
 {
-    destroyWindow();
+    destroy();
 }
 
 void RunnerWindow::addPath(const QString& path)
@@ -43,7 +43,8 @@ void RunnerWindow::addPath(const QString& path)
 
 void RunnerWindow::handOff(const QStringList& paths, const QString& activationToken)
 {
-    bringWindowToFront(this, activationToken);
+    qCInfo(lcRunner) << "hand-off of" << paths.size() << "paths";
+    bringWindowToFront(window(), activationToken);
     for (const QString& path : paths) {
         // Made absolute by the sender against its own folder; anything else would be read
         // against this process's folder instead.
@@ -55,14 +56,17 @@ void RunnerWindow::handOff(const QStringList& paths, const QString& activationTo
 
 void RunnerWindow::tellShared()
 {
-    if (channel_ && !pending_.isEmpty())
+    if (channel_ && !pending_.isEmpty()) {
+        qCInfo(lcRunner) << "shared:" << pending_.size() << "waiting";
         notifyApplication(*channel_, QStringLiteral("shared"));
+    }
 }
 
 QCoro::Task<MethodResult> RunnerWindow::handleShareCall(MethodCall call)
 {
     if (call.method != QLatin1String("take"))
         co_return MethodResult::notImplemented();
+    qCInfo(lcRunner).noquote() << "take:" << (pending_.isEmpty() ? QStringLiteral("nothing") : pending_.join(u'|'));
     if (pending_.isEmpty())
         co_return MethodResult::success();
     EncodableList paths;
@@ -76,9 +80,9 @@ bool RunnerWindow::onCreate()
     QWidget* view = project_.createView ? project_.createView() : nullptr;
     if (!view)
         return false;
+    setWindow(view);
     if (project_.registerPlugins)
-        project_.registerPlugins(project_.messenger, this);
-    setChildContent(view);
+        project_.registerPlugins(project_.messenger, view);
 
     channel_.emplace(shareChannel, project_.messenger);
     QPointer<RunnerWindow> self(this);
@@ -91,7 +95,7 @@ bool RunnerWindow::onCreate()
     for (const QString& argument : project_.arguments)
         addPath(argument);
 
-    setAcceptDrops(true);
+    view->setAcceptDrops(true);
     qApp->installEventFilter(this);
 
     if (!project_.handOffFolder.isEmpty()) {
@@ -103,10 +107,10 @@ bool RunnerWindow::onCreate()
             this);
         QString why;
         if (!server_->listen(project_.handOffFolder, &why))
-            std::fprintf(stderr, "tandelo: a second start cannot reach this one: %s\n", why.toLocal8Bit().constData());
+            qCWarning(lcRunner).noquote() << "a second start cannot reach this one:" << why;
     }
     // Shown once the application's view has laid itself out, with its first picture.
-    QTimer::singleShot(0, this, [this] { showWindow(); });
+    QTimer::singleShot(0, this, [this] { show(); });
     return true;
 }
 
@@ -119,7 +123,6 @@ void RunnerWindow::onDestroy()
         channel_->setMethodCallHandler({});
         channel_.reset();
     }
-    setChildContent(nullptr);
 }
 
 bool RunnerWindow::eventFilter(QObject* watched, QEvent* event)
@@ -128,7 +131,7 @@ bool RunnerWindow::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
+    if (!widget || !window() || widget->window() != window())
         return false;
     auto* drop = static_cast<QDropEvent*>(event);
     const QStringList files = droppedLocalFiles(drop->mimeData());

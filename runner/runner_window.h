@@ -18,8 +18,9 @@ namespace tandelo {
 class HandOffServer;
 
 // What the window is made from: the folder of the program's data, the arguments the program was
-// started with, the host's end of the messenger, the maker of the application's root view (null
-// when the application cannot be made), and the registration of the plug-ins.
+// started with, the host's end of the messenger, the maker of the application's root view (a
+// top-level widget; null when the application cannot be made), and the registration of the
+// plug-ins.
 struct RunnerProject {
     QString dataFolder;
     QStringList arguments;

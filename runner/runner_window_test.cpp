@@ -141,7 +141,7 @@ TEST_F(ShareChannelTest, FilesDroppedOnTheWindowOrATextField)
     EXPECT_TRUE(field_->text().isEmpty());
 
     // Files gone before the drop was handled: no "shared".
-    drop(window.get(), {file("vanished1"), file("vanished2")});
+    drop(window->window(), {file("vanished1"), file("vanished2")});
     settle();
     EXPECT_EQ(shared_, 1);
     EXPECT_TRUE(take().isNull());
@@ -160,12 +160,17 @@ TEST_F(ShareChannelTest, PlacedInLogicalPixels)
 {
     auto window = makeWindow({});
     ASSERT_TRUE(window->create(QStringLiteral("tandelo"), {10, 10}, {1000, 640}));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("tandelo"));
-    EXPECT_EQ(window->pos(), QPoint(10, 10));
-    EXPECT_EQ(window->size(), QSize(1000, 640));
-    // Closing it lets go of the channel.
-    window->show();
-    window->close();
+    QWidget* top = window->window();
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->isWindow());
+    EXPECT_EQ(top->windowTitle(), QStringLiteral("tandelo"));
+    EXPECT_EQ(top->pos(), QPoint(10, 10));
+    EXPECT_EQ(top->size(), QSize(1000, 640));
+    // Shown on the next turn, with its view.
+    EXPECT_TRUE(waitUntil([&] { return top->isVisible(); }));
+    // Destroyed, it lets go of the channel.
+    window->destroy();
+    EXPECT_FALSE(window->window());
     EXPECT_THROW(take(), MissingHandlerException);
 }
 

@@ -1,94 +1,65 @@
 #include "runner/top_level_window.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace tandelo {
 
-TopLevelWindow::TopLevelWindow()
-{
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-}
+TopLevelWindow::TopLevelWindow() = default;
 
-TopLevelWindow::~TopLevelWindow()
-{
-    // A subclass has run its own onDestroy() from its destructor; this only catches the base.
-    created_ = false;
-}
+TopLevelWindow::~TopLevelWindow() = default;
 
 bool TopLevelWindow::create(const QString& title, QPoint origin, QSize size)
 {
-    destroyWindow();
-    setWindowTitle(title);
-    // The screen under the origin, else the nearest one's like: the primary screen.
+    destroy();
+    created_ = true;
+    if (!onCreate() || !window_) {
+        destroy();
+        return false;
+    }
+    window_->setWindowTitle(title);
+    // The screen under the origin, else the primary one.
     QScreen* screen = QGuiApplication::screenAt(origin);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen)
-        setScreen(screen);
-    move(origin);
-    resize(size);
-    created_ = true;
-    if (!onCreate()) {
-        destroyWindow();
-        return false;
-    }
+        window_->setScreen(screen);
+    window_->move(origin);
+    window_->resize(size);
     return true;
 }
 
-bool TopLevelWindow::showWindow()
+bool TopLevelWindow::show()
 {
-    const bool was = isVisible();
-    showNormal();
+    if (!window_)
+        return false;
+    const bool was = window_->isVisible();
+    window_->showNormal();
     return was;
 }
 
-void TopLevelWindow::destroyWindow()
+void TopLevelWindow::destroy()
 {
     if (!created_)
         return;
     created_ = false;
     onDestroy();
-    hide();
+    delete window_.data();
 }
 
-void TopLevelWindow::setChildContent(QWidget* content)
+void TopLevelWindow::setWindow(QWidget* window)
 {
-    if (content_ == content)
-        return;
-    delete content_;
-    content_ = content;
-    if (!content)
-        return;
-    content->setParent(this);
-    layout()->addWidget(content);
-    content->show();
-    content->setFocus();
+    window_ = window;
+    if (window)
+        window->setAttribute(Qt::WA_QuitOnClose, quitOnClose_);
 }
 
-void TopLevelWindow::closeEvent(QCloseEvent* event)
+void TopLevelWindow::setQuitOnClose(bool quit)
 {
-    QWidget::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    destroyWindow();
-    if (quitOnClose_)
-        QCoreApplication::quit();
-}
-
-void TopLevelWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    // Back from another window: the keyboard goes to the content again.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && content_ && !content_->hasFocus()
-        && !content_->isAncestorOf(QApplication::focusWidget()))
-        content_->setFocus();
+    quitOnClose_ = quit;
+    if (window_)
+        window_->setAttribute(Qt::WA_QuitOnClose, quit);
 }
 
 } // namespace tandelo

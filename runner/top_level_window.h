@@ -1,41 +1,42 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 namespace tandelo {
 
-// The program's one top-level window: placed and sized in logical pixels on the screen under its
-// origin (Qt scales them to that screen's pixels), holding one content widget that fills it and
-// keeps the focus, and ending the program when it is closed if asked to. Subclasses fill it in
-// onCreate() and let go of what they made in onDestroy().
-class TopLevelWindow : public QWidget {
+// The program's one top-level window. The window itself is the application's root view (it
+// watches its own state and holds its own close until its services have stopped); this places
+// it in logical pixels on the screen under its origin (Qt scales them to that screen's pixels),
+// keeps the keyboard in it when it is activated and ends the program when it is closed if asked
+// to. Subclasses provide the window in onCreate() and let go of what they made in onDestroy().
+class TopLevelWindow : public QObject {
     Q_OBJECT
 public:
     TopLevelWindow();
     ~TopLevelWindow() override;
 
-    // Places the window (hidden) and runs onCreate(); false when that fails.
+    // Runs onCreate(), then titles and places the window (hidden); false when there is none.
     bool create(const QString& title, QPoint origin, QSize size);
     // Shows it; whether it was visible before.
-    bool showWindow();
-    // Runs onDestroy() once and hides the window.
-    void destroyWindow();
-    void setChildContent(QWidget* content);
-    QWidget* childContent() const { return content_; }
-    void setQuitOnClose(bool quit) { quitOnClose_ = quit; }
+    bool show();
+    // Runs onDestroy() once and deletes the window.
+    void destroy();
+    QWidget* window() const { return window_; }
+    void setQuitOnClose(bool quit);
 
 protected:
     virtual bool onCreate() { return true; }
     virtual void onDestroy() {}
-
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // The window that onCreate() made; owned from now on.
+    void setWindow(QWidget* window);
 
 private:
-    QWidget* content_ = nullptr;
+    QPointer<QWidget> window_;
     bool quitOnClose_ = false;
     bool created_ = false;
 };

@@ -28,6 +28,8 @@ packages=(
   nftables
   # WebDAV servers of the network storage tests (two dialects)
   rclone apache2
+  # the program's tests: a window manager under Xvfb that minimises, restores and raises windows
+  openbox
 )
 
 missing=()

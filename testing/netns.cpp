@@ -295,6 +295,11 @@ QProcessEnvironment MdnsHostPair::deviceEnvironment(const Host& host, const QStr
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    // A runtime folder of its own, so that the program's single-instance lock is this device's.
+    const QString runtime = home + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), host.busAddress);
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     return env;

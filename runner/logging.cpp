@@ -1,0 +1,7 @@
+#include "runner/logging.h"
+
+namespace tandelo {
+
+Q_LOGGING_CATEGORY(lcRunner, "tandelo.runner", QtWarningMsg)
+
+} // namespace tandelo
