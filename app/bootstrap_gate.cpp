@@ -69,7 +69,7 @@ BootstrapGate::BootstrapGate(Startup startup, RootFactory makeRoot, ControllerOf
     errorView_ = new ErrorView;
     errorView_->setLayoutDirection(texts_->layoutDirection());
     auto* column = new QVBoxLayout(errorView_);
-    column->setContentsMargins(24, 24, 24, 24);
+    column->setContentsMargins(32, 24, 32, 24);
     column->setSpacing(20);
     column->addStretch(1);
     column->addWidget(new BrandLogo(72), 0, Qt::AlignCenter);
@@ -78,15 +78,16 @@ BootstrapGate::BootstrapGate(Startup startup, RootFactory makeRoot, ControllerOf
     errorLabel_->setWordWrap(true);
     errorLabel_->setAlignment(Qt::AlignCenter);
     errorLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    errorLabel_->setMaximumWidth(520);
+    errorLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     errorLabel_->setStyleSheet(QStringLiteral("color: #F1F4FF; font-size: 15px;"));
-    column->addWidget(errorLabel_, 0, Qt::AlignHCenter);
+    column->addWidget(errorLabel_);
     retryButton_ = new QPushButton(texts_->l10n().retry());
     retryButton_->setCursor(Qt::PointingHandCursor);
     retryButton_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #3D7BFF; color: white; border: none; border-radius: 20px;"
-        " padding: 10px 28px; font-size: 15px; font-weight: 600; }"
-        "QPushButton:hover { background: #5A8FFF; } QPushButton:focus { outline: 2px solid white; }"));
+        "QPushButton { background: #3D7BFF; color: white; border: 2px solid #3D7BFF; border-radius: 20px;"
+        " min-height: 36px; padding: 0px 28px; font-size: 15px; font-weight: 600; outline: none; }"
+        "QPushButton:hover { background: #5A8FFF; border-color: #5A8FFF; }"
+        "QPushButton:focus { border-color: white; }"));
     connect(retryButton_, &QPushButton::clicked, this, &BootstrapGate::retry);
     column->addWidget(retryButton_, 0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -11,6 +11,8 @@
 #include "net/transfer_engine.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -62,6 +64,126 @@ protected:
 
 private:
     ScreenContext& context_;
+};
+
+enum class EntryShape { bar, rail, extendedRail };
+
+// One destination of the bar or the rail: its icon (filled when selected) and its label, drawn
+// to the theme in the layout's direction; a push button named by its label for assistive
+// technology.
+class NavEntry final : public QToolButton {
+public:
+    NavEntry(ScreenContext& context, AppDestination destination, EntryShape shape)
+        : context_(context), destination_(destination), shape_(shape)
+    {
+        setObjectName(QStringLiteral("navEntry"));
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        label_ = destinationLabel(destination, context.texts());
+        // "&" would be read as a mnemonic ("Sync & Backup").
+        setText(QString(label_).replace(u'&', QStringLiteral("&&")));
+        setAccessibleName(label_);
+        switch (shape_) {
+        case EntryShape::bar:
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            setFixedHeight(64);
+            break;
+        case EntryShape::rail:
+            setFixedSize(56, 48);
+            break;
+        case EntryShape::extendedRail:
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            setFixedHeight(48);
+            break;
+        }
+    }
+    const QString& label() const { return label_; }
+    QSize sizeHint() const override
+    {
+        switch (shape_) {
+        case EntryShape::bar:
+            return {72, 64};
+        case EntryShape::rail:
+            return {56, 48};
+        case EntryShape::extendedRail:
+            return {16 + 24 + 12 + 160 + 16, 48};
+        }
+        return {56, 48};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const AppTheme& theme = context_.theme();
+        const bool on = isChecked();
+        const QColor ink = on ? theme.accent() : theme.colors().onSurfaceVariant;
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        QRectF pill;
+        QRectF icon;
+        QRectF text;
+        switch (shape_) {
+        case EntryShape::bar: {
+            pill = QRectF(width() / 2.0 - 32, 6, 64, 30);
+            icon = QRectF(width() / 2.0 - 12, 9, 24, 24);
+            text = QRectF(2, 40, width() - 4, height() - 42);
+            break;
+        }
+        case EntryShape::rail:
+            pill = QRectF(4, 8, width() - 8, 32);
+            icon = QRectF(width() / 2.0 - 12, 12, 24, 24);
+            break;
+        case EntryShape::extendedRail: {
+            pill = QRectF(0, 4, width(), height() - 8);
+            const double iconX = rtl ? width() - 16 - 24 : 16;
+            icon = QRectF(iconX, height() / 2.0 - 12, 24, 24);
+            const double textStart = 16 + 24 + 12;
+            text = rtl ? QRectF(8, 0, width() - textStart - 8, height())
+                       : QRectF(textStart, 0, width() - textStart - 8, height());
+            break;
+        }
+        }
+        if (on || underMouse() || hasFocus()) {
+            QColor fill = theme.colors().secondaryContainer;
+            if (!on)
+                fill.setAlphaF(0.45);
+            p.setPen(Qt::NoPen);
+            p.setBrush(fill);
+            p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        }
+        if (hasFocus() && focusReason_ != Qt::MouseFocusReason) {
+            p.setPen(QPen(theme.accent(), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(pill.adjusted(1, 1, -1, -1), pill.height() / 2 - 1, pill.height() / 2 - 1);
+        }
+        MaterialIcons::paint(p, icon, on ? destinationSelectedIcon(destination_) : destinationIcon(destination_), ink);
+        if (text.isEmpty())
+            return;
+        const bool bar = shape_ == EntryShape::bar;
+        QFont font = context_.font(bar ? TextRole::labelMedium : TextRole::labelLarge, on ? QFont::DemiBold : -1, 1.3);
+        p.setFont(font);
+        p.setPen(on ? ink : theme.colors().onSurface);
+        const int limit = bar ? int(text.width()) : std::min(160, int(text.width()));
+        const QString shown = QFontMetrics(font).elidedText(label_, Qt::ElideRight, limit);
+        const Qt::Alignment align =
+            bar ? Qt::AlignHCenter | Qt::AlignTop : (Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+        p.drawText(text, int(align), shown);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        focusReason_ = e->reason();
+        QToolButton::focusInEvent(e);
+    }
+
+private:
+    ScreenContext& context_;
+    AppDestination destination_;
+    EntryShape shape_;
+    QString label_;
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
 };
 
 bool isKept(AppDestination d)
@@ -243,28 +365,8 @@ void AppShell::updateBody()
 
 QToolButton* AppShell::makeEntry(AppDestination destination, bool bar, bool extended)
 {
-    const QString label = destinationLabel(destination, context_.texts());
-    auto* entry = new QToolButton;
-    entry->setObjectName(QStringLiteral("navEntry"));
-    entry->setCheckable(true);
-    entry->setAutoRaise(true);
-    entry->setCursor(Qt::PointingHandCursor);
-    entry->setText(label);
-    entry->setAccessibleName(label);
-    entry->setFocusPolicy(Qt::StrongFocus);
-    entry->setIconSize(QSize(24, 24));
-    if (bar) {
-        entry->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        entry->setMinimumHeight(64);
-    } else if (extended) {
-        entry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        entry->setFixedWidth(160 + 32);
-        entry->setMinimumHeight(48);
-    } else {
-        entry->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        entry->setFixedSize(56, 48);
-    }
+    auto* entry = new NavEntry(context_, destination,
+                               bar ? EntryShape::bar : extended ? EntryShape::extendedRail : EntryShape::rail);
     connect(entry, &QToolButton::clicked, this, [this, destination, entry] {
         entry->setChecked(destination == current_);
         go(destination);
@@ -326,10 +428,15 @@ void AppShell::rebuildChrome()
         railScroll->setFrameShape(QFrame::NoFrame);
         railScroll->setWidgetResizable(true);
         railScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The backdrop shows through the rail.
+        railScroll->setStyleSheet(QStringLiteral("QScrollArea#navigationRail { background: transparent; }"));
         railScroll->viewport()->setAutoFillBackground(false);
-        railScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        railScroll->viewport()->setAttribute(Qt::WA_TranslucentBackground);
+        railScroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
         auto* rail = new QWidget;
+        rail->setObjectName(QStringLiteral("railEntries"));
         rail->setAutoFillBackground(false);
+        rail->setStyleSheet(QStringLiteral("QWidget#railEntries { background: transparent; }"));
         auto* entries = new QVBoxLayout(rail);
         entries->setContentsMargins(8, 16, 8, 16);
         entries->setSpacing(4);
@@ -339,7 +446,10 @@ void AppShell::rebuildChrome()
             entries->addWidget(new BrandLogo(44), 0, Qt::AlignHCenter);
         entries->addSpacing(16);
         for (AppDestination d : kAllDestinations)
-            entries->addWidget(makeEntry(d, false, extended), 0, extended ? Qt::AlignLeading : Qt::AlignHCenter);
+            if (extended)
+                entries->addWidget(makeEntry(d, false, true));
+            else
+                entries->addWidget(makeEntry(d, false, false), 0, Qt::AlignHCenter);
         entries->addStretch(1);
         railScroll->setWidget(rail);
         railScroll->setFixedWidth(extended ? 160 + 32 + 16 + 12 : 56 + 16 + 12);
@@ -378,21 +488,9 @@ void AppShell::updateSelection()
         const bool on = it.key() == selected;
         QToolButton* entry = it.value();
         entry->setChecked(on);
-        const QColor colour = on ? theme.accent() : theme.colors().onSurfaceVariant;
-        entry->setIcon(MaterialIcons::icon(on ? destinationSelectedIcon(it.key()) : destinationIcon(it.key()), colour));
-        // The rest icon carries its label as a tooltip; the selected one has none.
-        entry->setToolTip(on ? QString() : entry->text());
-        QPalette palette = entry->palette();
-        palette.setColor(QPalette::ButtonText, colour);
-        entry->setPalette(palette);
-        entry->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; border-radius: 16px; padding: 4px 8px;"
-                                            " background: %2; font-weight: %3; }"
-                                            "QToolButton:hover { background: %4; }")
-                                 .arg(colour.name(QColor::HexArgb),
-                                      on ? theme.colors().secondaryContainer.name(QColor::HexArgb)
-                                         : QStringLiteral("transparent"),
-                                      on ? QStringLiteral("600") : QStringLiteral("400"),
-                                      theme.colors().secondaryContainer.name(QColor::HexArgb)));
+        // The rail's rest icon carries its label as a tooltip; the selected one has none.
+        entry->setToolTip(on || compact ? QString() : entry->accessibleName());
+        entry->update();
     }
     const bool atHome = current_ == AppDestination::home;
     backButton_->setIcon(MaterialIcons::icon(layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward")

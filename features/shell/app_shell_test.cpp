@@ -148,15 +148,14 @@ TEST(AppShellTest, BelowSixHundredABottomBarOfFiveOtherwiseARailOfNine)
         int width;
         LayoutClass layout;
         int entries;
-        Qt::ToolButtonStyle style;
+        // The entries' shape: a bar's column (icon over label), the rail's icon only, or the
+        // extended rail's icon beside a label of up to 160.
+        enum { bar, icon, extended } shape;
     };
     const Case cases[] = {
-        {390, LayoutClass::compact, 5, Qt::ToolButtonTextUnderIcon},
-        {599, LayoutClass::compact, 5, Qt::ToolButtonTextUnderIcon},
-        {600, LayoutClass::medium, 9, Qt::ToolButtonIconOnly},
-        {1023, LayoutClass::medium, 9, Qt::ToolButtonIconOnly},
-        {1024, LayoutClass::expanded, 9, Qt::ToolButtonTextBesideIcon},
-        {1280, LayoutClass::expanded, 9, Qt::ToolButtonTextBesideIcon},
+        {390, LayoutClass::compact, 5, Case::bar},      {599, LayoutClass::compact, 5, Case::bar},
+        {600, LayoutClass::medium, 9, Case::icon},      {1023, LayoutClass::medium, 9, Case::icon},
+        {1024, LayoutClass::expanded, 9, Case::extended}, {1280, LayoutClass::expanded, 9, Case::extended},
     };
     Shell s(390);
     for (const Case& c : cases) {
@@ -169,7 +168,18 @@ TEST(AppShellTest, BelowSixHundredABottomBarOfFiveOtherwiseARailOfNine)
                 continue;
             ++entries;
             EXPECT_TRUE(entry->isVisible()) << c.width;
-            EXPECT_EQ(entry->toolButtonStyle(), c.style) << c.width;
+            switch (c.shape) {
+            case Case::bar:
+                EXPECT_EQ(entry->height(), 64) << c.width;
+                EXPECT_GE(entry->width(), 70) << c.width;
+                break;
+            case Case::icon:
+                EXPECT_EQ(entry->width(), 56) << c.width;
+                break;
+            case Case::extended:
+                EXPECT_GE(entry->width(), 160) << c.width;
+                break;
+            }
             EXPECT_EQ(entry->accessibleName(), destinationLabel(d, s.harness->ctx().texts()));
         }
         EXPECT_EQ(entries, c.entries) << c.width;
