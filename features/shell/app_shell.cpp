@@ -552,7 +552,7 @@ void AppShell::watchEngine()
     watched_ = engine;
     // Transfers that exist already open no progress dialog.
     if (parts_.seedProgress)
-        parts_.seedProgress(engine->currentSessions());
+        parts_.seedProgress(*this, engine->currentSessions());
     sessionsConnection_ = connect(engine, &TransferEngine::sessions, this,
                                   [this](const QList<TransferSession>& sessions) { checkOffers(sessions); });
     QPointer<TransferEngine> guard(engine);
@@ -566,7 +566,7 @@ void AppShell::checkOffers(const QList<TransferSession>& sessions)
 {
     if (parts_.checkProgress) {
         QPointer<AppShell> self(this);
-        parts_.checkProgress(sessions, [self] {
+        parts_.checkProgress(*this, sessions, [self] {
             if (self)
                 self->go(AppDestination::history);
         });
@@ -618,10 +618,13 @@ QCoro::Task<void> AppShell::showOffer(TransferSession session)
     openOfferId_ = session.id();
     QWidget* content = parts_.offerDialog(*this, session);
     RouteOptions options;
-    options.kind = RouteKind::dialog;
-    options.dismissible = false;
-    options.maxSize = QSize(400 + 2 * 24, 16777215);
-    options.accessibleName = context_.texts().transferPending();
+    if (parts_.offerRoute) {
+        options = parts_.offerRoute(*this);
+    } else {
+        options.kind = RouteKind::dialog;
+        options.dismissible = false;
+        options.accessibleName = context_.texts().transferPending();
+    }
     OverlayRoute* route = context_.navigator().push(content, options);
     openOfferRoute_ = route;
     const std::optional<std::any> answer = co_await RouteCompletion::wait(route->completion());

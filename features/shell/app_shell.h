@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lifecycle.h"
+#include "core/widgets/navigator.h"
 #include "core/layout/layout_class.h"
 #include "protocol/session.h"
 
@@ -36,14 +37,16 @@ class TransferEngine;
 struct ShellParts {
     // The page of a destination; null (or no function) shows a plain page with its label.
     std::function<QWidget*(AppDestination, AppShell&)> page;
-    // The content of the offer dialog for one waiting incoming session. It finishes its route
-    // with true for Accept and false for Reject; the shell then asks the engine.
+    // The content of the offer dialog for one waiting incoming session, and how its route sits
+    // (not dismissible by default). It finishes its route with true for Accept and false for
+    // Reject; the shell then asks the engine.
     std::function<QWidget*(AppShell&, const TransferSession&)> offerDialog;
+    std::function<RouteOptions(AppShell&)> offerRoute;
     // The progress dialogs: `seed` marks the sessions that exist when an engine is first
     // watched, `check` is given every session list and opens dialogs; `openHistory` is the
     // dialogs' history action.
-    std::function<void(const QList<TransferSession>&)> seedProgress;
-    std::function<void(const QList<TransferSession>&, std::function<void()> openHistory)> checkProgress;
+    std::function<void(AppShell&, const QList<TransferSession>&)> seedProgress;
+    std::function<void(AppShell&, const QList<TransferSession>&, std::function<void()> openHistory)> checkProgress;
 };
 
 // The plain page of a destination whose screen is not there yet: its title and nothing else.

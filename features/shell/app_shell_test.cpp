@@ -3,6 +3,9 @@
 // stream opens the offer dialog and the progress dialogs.
 
 #include "features/shell/app_shell.h"
+#include "features/shell/shell_parts.h"
+#include "features/transfer/offer_dialog.h"
+#include "features/transfer/transfer_progress.h"
 
 #include "core/widgets/navigator.h"
 #include "core/widgets/widgets_test_support.h"
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -58,7 +62,7 @@ struct Shell {
     QList<QList<TransferSession>> seeded;
     QList<QList<TransferSession>> checked;
 
-    explicit Shell(int width = 800, QList<TransferSession> existing = {})
+    explicit Shell(int width = 800, QList<TransferSession> existing = {}, std::optional<ShellParts> given = std::nullopt)
     {
         engine->table = std::move(existing);
         AppControllerOptions o;
@@ -75,9 +79,9 @@ struct Shell {
             content->setObjectName(s.id());
             return content;
         };
-        parts.seedProgress = [this](const QList<TransferSession>& s) { seeded << s; };
-        parts.checkProgress = [this](const QList<TransferSession>& s, std::function<void()>) { checked << s; };
-        shell = new AppShell(harness->ctx(), std::move(parts), link.application());
+        parts.seedProgress = [this](AppShell&, const QList<TransferSession>& s) { seeded << s; };
+        parts.checkProgress = [this](AppShell&, const QList<TransferSession>& s, std::function<void()>) { checked << s; };
+        shell = new AppShell(harness->ctx(), given ? std::move(*given) : std::move(parts), link.application());
         auto* layout = new QVBoxLayout(harness->window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(shell);
@@ -312,4 +316,33 @@ TEST(AppShellTest, OffersAreAskedOneAtATimeNewestFirstAndCloseByThemselvesWhenTh
     s.engine->publish({offer(QStringLiteral("c")), timedOut, old});
     QTest::qWait(30);
     EXPECT_EQ(s.offersShown, (QStringList{"b", "a", "c"}));
+}
+
+// The shell with the screens it ships with: the offer dialog asks, Accept closes it and asks the
+// engine, and the accepted transfer opens its progress dialog with the history action.
+TEST(AppShellTest, WithItsOwnDialogsAnAcceptedOfferFollowsThroughToItsProgress)
+{
+    Shell s(800, {}, defaultShellParts());
+    s.engine->publish({offer(QStringLiteral("x"))});
+    ASSERT_TRUE(waitUntil([&] { return s.navigator().depth() == 1; }));
+    auto* dialog = qobject_cast<OfferDialog*>(s.navigator().top()->content());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->alias()->text(), QStringLiteral("Alice's laptop"));
+    EXPECT_FALSE(s.navigator().top()->options().dismissible);
+    QTest::mouseClick(dialog->acceptButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return s.engine->calls.contains(QStringLiteral("accept x")); }));
+    ASSERT_TRUE(waitUntil([&] { return s.navigator().depth() == 0; }));
+
+    s.engine->publish({session(QStringLiteral("x"), TransferDirection::receive, TransferState::transferring,
+                               {file(QStringLiteral("a.txt"), 5)}, {}, 2)});
+    ASSERT_TRUE(waitUntil([&] { return s.navigator().depth() == 1; }));
+    auto* progress = qobject_cast<TransferProgress*>(s.navigator().top()->content());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->sessionId(), QStringLiteral("x"));
+    s.engine->publish({session(QStringLiteral("x"), TransferDirection::receive, TransferState::completed,
+                               {file(QStringLiteral("a.txt"), 5)}, {}, 5)});
+    ASSERT_TRUE(waitUntil([&] { return progress->historyButton()->isVisible(); }));
+    QTest::mouseClick(progress->historyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return s.shell->current() == D::history; }));
+    EXPECT_EQ(s.navigator().depth(), 0);
 }

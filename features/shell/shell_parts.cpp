@@ -1,11 +1,51 @@
 #include "features/shell/shell_parts.h"
 
+#include "core/widgets/screen_context.h"
+#include "features/transfer/live_transfers.h"
+#include "features/transfer/offer_dialog.h"
+
+#include <QPointer>
+
+#include <memory>
+
 namespace tandelo {
+
+namespace {
+
+// The shell's progress dialogs: one LiveTransfers per shell, made when the shell first asks.
+LiveTransfers& progressDialogs(AppShell& shell)
+{
+    auto* live = shell.findChild<LiveTransfers*>(QStringLiteral("shellProgress"), Qt::FindDirectChildrenOnly);
+    if (!live) {
+        QPointer<AppShell> guard(&shell);
+        live = new LiveTransfers(
+            shell.context(),
+            [guard] {
+                if (guard)
+                    guard->go(AppDestination::history);
+            },
+            std::nullopt, LiveTransfersMode::progressOnly, &shell);
+        live->setObjectName(QStringLiteral("shellProgress"));
+    }
+    return *live;
+}
+
+} // namespace
 
 ShellParts defaultShellParts()
 {
     ShellParts parts;
     parts.page = [](AppDestination, AppShell&) -> QWidget* { return nullptr; };
+    parts.offerDialog = [](AppShell& shell, const TransferSession& session) -> QWidget* {
+        return new OfferDialog(shell.context(), session);
+    };
+    parts.offerRoute = [](AppShell& shell) { return OfferDialog::options(shell.context()); };
+    parts.seedProgress = [](AppShell& shell, const QList<TransferSession>& sessions) {
+        progressDialogs(shell).seed(sessions);
+    };
+    parts.checkProgress = [](AppShell& shell, const QList<TransferSession>& sessions, std::function<void()> openHistory) {
+        progressDialogs(shell).check(sessions, std::move(openHistory));
+    };
     return parts;
 }
 
