@@ -36,6 +36,11 @@ QString toolkitOkText()
     return QCoreApplication::translate("QPlatformTheme", "OK");
 }
 
+QString toolkitBackText()
+{
+    return QCoreApplication::translate("QFileDialog", "Back");
+}
+
 DialogSurface::DialogSurface(ScreenContext& context, QWidget* parent) : QFrame(parent), context_(context)
 {
     connect(&context_, &ScreenContext::themeChanged, this, qOverload<>(&QWidget::update));

@@ -34,6 +34,7 @@ class TextLabel;
 QString toolkitCloseText();
 QString toolkitCancelText();
 QString toolkitOkText();
+QString toolkitBackText();
 
 // The surface of dialogs: surface container, radius 20, a 1-pixel outline.
 class DialogSurface : public QFrame {

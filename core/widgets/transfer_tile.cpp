@@ -264,7 +264,10 @@ TransferTile::TransferTile(ScreenContext& context, const TransferSession& sessio
     : QWidget(parent), context_(context), session_(session), engine_(engine), showSavedPath_(showSavedPath),
       redraw_(this, [this] { sync(); })
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As tall as its parts need at the width it is given: names, figures and paths wrap.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 16, 16, 18);
     col->setSpacing(0);
