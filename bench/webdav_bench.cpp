@@ -88,83 +88,87 @@ int main(int argc, char** argv)
                                 server->port(), kUser, {}, {}, {}, certificate.opensslFingerprint()),
                      kPassword));
     const QString base = QStringLiteral("https://127.0.0.1:%1/").arg(server->port());
-    std::printf("WebDAV over HTTPS (rclone serve webdav on 127.0.0.1), curl --http1.1 as the baseline; "
-                "medians of %d rounds\n",
-                rounds);
-    std::printf("%-10s %-9s %10s %10s %7s %14s  %s\n", "size", "way", "ours MB/s", "curl MB/s", "ratio", "peak +MiB",
-                "load before -> after");
-    for (const qint64 size : sizes) {
-        const QString local = dir.filePath(QStringLiteral("local.bin"));
-        makeFile(local, size);
-        const QString name = QStringLiteral("file-%1.bin").arg(size / kMiB);
-        const QString served = server->root() + u'/' + name;
-        const QString curlFile = dir.filePath(QStringLiteral("curl-download.bin"));
-        QList<double> oursDown, curlDown, oursUp, curlUp;
-        qint64 peakDown = 0, peakUp = 0;
-        const QString loadBefore = loadAverage();
-        // Down: the file is put on the server's disk directly, then fetched.
-        QFile::copy(local, served);
-        for (int round = 0; round < rounds; ++round) {
-            const auto curlGet = [&] {
-                curlDown.append(seconds([&] { curl({QStringLiteral("-o"), curlFile, base + name}); }));
-                QFile::remove(curlFile);
-            };
-            const auto oursGet = [&] {
-                const qint64 before = statusKiB("VmRSS:");
-                resetPeak();
-                QString downloaded;
-                oursDown.append(seconds([&] {
-                    NasOperation operation;
-                    downloaded = runTask(
-                        service.download(account, NasItem(name, u'/' + name, false, size, QString()), operation),
-                        std::chrono::hours(1));
-                }));
-                peakDown = std::max(peakDown, statusKiB("VmHWM:") - before);
-                QFile::remove(downloaded);
-            };
-            const auto curlPut = [&] {
-                const QString target = server->root() + QStringLiteral("/curl-") + name;
-                curlUp.append(seconds([&] {
-                    curl({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-T"), local,
-                          base + QStringLiteral("curl-") + name});
-                }));
-                QFile::remove(target);
-            };
-            const auto oursPut = [&] {
-                const qint64 before = statusKiB("VmRSS:");
-                resetPeak();
-                oursUp.append(seconds([&] {
-                    NasOperation operation;
-                    runTask(service.upload(account, local, QStringLiteral("/ours-") + name, operation),
+    // A failure returns, so that the server stops and the temporary folder goes.
+    try {
+        std::printf("WebDAV over HTTPS (rclone serve webdav on 127.0.0.1), curl --http1.1 as the baseline; "
+                    "medians of %d rounds\n",
+                    rounds);
+        std::printf("%-10s %-9s %10s %10s %7s %14s  %s\n", "size", "way", "ours MB/s", "curl MB/s", "ratio",
+                    "peak +MiB", "load before -> after");
+        for (const qint64 size : sizes) {
+            const QString name = QStringLiteral("file-%1.bin").arg(size / kMiB);
+            // One file on the server's disk is what both download and what both upload (under
+            // other names), so that a large size needs only twice its room on the disk.
+            const QString served = server->root() + u'/' + name;
+            makeFile(served, size);
+            const QString curlFile = dir.filePath(QStringLiteral("curl-download.bin"));
+            QList<double> oursDown, curlDown, oursUp, curlUp;
+            qint64 peakDown = 0, peakUp = 0;
+            const QString loadBefore = loadAverage();
+            for (int round = 0; round < rounds; ++round) {
+                const auto curlGet = [&] {
+                    curlDown.append(seconds([&] { curl({QStringLiteral("-o"), curlFile, base + name}); }));
+                    QFile::remove(curlFile);
+                };
+                const auto oursGet = [&] {
+                    const qint64 before = statusKiB("VmRSS:");
+                    resetPeak();
+                    QString downloaded;
+                    oursDown.append(seconds([&] {
+                        NasOperation operation;
+                        downloaded = runTask(
+                            service.download(account, NasItem(name, u'/' + name, false, size, QString()), operation),
                             std::chrono::hours(1));
-                }));
-                peakUp = std::max(peakUp, statusKiB("VmHWM:") - before);
-                QFile::remove(server->root() + QStringLiteral("/ours-") + name);
-            };
-            // Whoever goes first meets the other's leftovers (page cache, the server's heap) less.
-            if (round % 2 == 0) {
-                curlGet();
-                oursGet();
-                curlPut();
-                oursPut();
-            } else {
-                oursGet();
-                curlGet();
-                oursPut();
-                curlPut();
+                    }));
+                    peakDown = std::max(peakDown, statusKiB("VmHWM:") - before);
+                    QFile::remove(downloaded);
+                };
+                const auto curlPut = [&] {
+                    const QString target = server->root() + QStringLiteral("/curl-") + name;
+                    curlUp.append(seconds([&] {
+                        curl({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-T"), served,
+                              base + QStringLiteral("curl-") + name});
+                    }));
+                    QFile::remove(target);
+                };
+                const auto oursPut = [&] {
+                    const qint64 before = statusKiB("VmRSS:");
+                    resetPeak();
+                    oursUp.append(seconds([&] {
+                        NasOperation operation;
+                        runTask(service.upload(account, served, QStringLiteral("/ours-") + name, operation),
+                                std::chrono::hours(1));
+                    }));
+                    peakUp = std::max(peakUp, statusKiB("VmHWM:") - before);
+                    QFile::remove(server->root() + QStringLiteral("/ours-") + name);
+                };
+                // Whoever goes first meets the other's leftovers (page cache, the server's heap) less.
+                if (round % 2 == 0) {
+                    curlGet();
+                    oursGet();
+                    curlPut();
+                    oursPut();
+                } else {
+                    oursGet();
+                    curlGet();
+                    oursPut();
+                    curlPut();
+                }
             }
+            const double mb = double(size) / 1e6;
+            const QString load = loadBefore + QStringLiteral(" -> ") + loadAverage();
+            std::printf("%-10s %-9s %10.0f %10.0f %7.2f %14.1f  %s\n",
+                        qPrintable(QStringLiteral("%1 MiB").arg(size / kMiB)), "download", mb / median(oursDown),
+                        mb / median(curlDown), median(curlDown) / median(oursDown), double(peakDown) / 1024.0,
+                        qPrintable(load));
+            std::printf("%-10s %-9s %10.0f %10.0f %7.2f %14.1f\n", "", "upload", mb / median(oursUp),
+                        mb / median(curlUp), median(curlUp) / median(oursUp), double(peakUp) / 1024.0);
+            std::fflush(stdout);
+            QFile::remove(served);
         }
-        const double mb = double(size) / 1e6;
-        const QString load = loadBefore + QStringLiteral(" -> ") + loadAverage();
-        std::printf("%-10s %-9s %10.0f %10.0f %7.2f %14.1f  %s\n",
-                    qPrintable(QStringLiteral("%1 MiB").arg(size / kMiB)), "download", mb / median(oursDown),
-                    mb / median(curlDown), median(curlDown) / median(oursDown), double(peakDown) / 1024.0,
-                    qPrintable(load));
-        std::printf("%-10s %-9s %10.0f %10.0f %7.2f %14.1f\n", "", "upload", mb / median(oursUp), mb / median(curlUp),
-                    median(curlUp) / median(oursUp), double(peakUp) / 1024.0);
-        std::fflush(stdout);
-        QFile::remove(served);
-        QFile::remove(local);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "failed: %s\n", error.what());
+        return 1;
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 
 namespace tandelo::detail {
 
-// A coroutine wait on any number of signals. Signals are delivered queued, so the waiting
+// A coroutine wait on any number of signals. Wake-ups are delivered queued, so the waiting
 // coroutine never resumes inside the emitting object's own signal (where it might delete it);
 // a Wake destroyed with deliveries still queued ignores them. The time-out resumes directly from
 // its own timer, which only this Wake owns. One coroutine waits at a time.
@@ -27,10 +27,11 @@ public:
     Wake& operator=(const Wake&) = delete;
 
     // Any emission of `signal` by `sender` wakes the waiter (or the next wait, if none waits).
+    // Emissions are coalesced: a socket that reports every few KiB queues one delivery, not one
+    // for each report.
     template <typename Sender, typename Signal> void on(Sender* sender, Signal signal)
     {
-        QObject::connect(
-            sender, signal, context_, [s = state_] { s->fire(false); }, Qt::QueuedConnection);
+        QObject::connect(sender, signal, context_, [s = state_, context = context_] { State::schedule(s, context); });
     }
     // Wakes from the event loop's next turn; safe to call from anywhere on this thread.
     void post()

@@ -13,7 +13,6 @@
 #include <QSslSocket>
 #include <QStringDecoder>
 
-
 namespace tandelo {
 
 namespace {
@@ -21,6 +20,7 @@ namespace {
 // Received bytes a transfer's socket holds, and the largest piece handed on at once.
 constexpr qint64 kBodyBuffer = qint64(4) << 20;
 constexpr qint64 kReadChunk = qint64(1) << 20;
+constexpr qint64 kMinPiece = qint64(256) << 10;
 // Request bytes queued on a transfer's socket before the next piece is taken.
 constexpr qint64 kSendWindow = qint64(4) << 20;
 
@@ -245,8 +245,7 @@ QCoro::Task<QList<NasItem>> WebDavConnection::list(QString path)
 // close. Certificates are checked as the HTTP client checks them, and nothing is redirected.
 class WebDavExchange {
 public:
-    WebDavExchange(WebDavConnection* connection, QUrl address)
-        : connection_(connection), address_(std::move(address))
+    WebDavExchange(WebDavConnection* connection, QUrl address) : connection_(connection), address_(std::move(address))
     {
     }
 
@@ -294,9 +293,8 @@ public:
             }
         }
         const NasAccount& account = connection_->account_;
-        const QByteArray head = method + ' ' + address_.path(QUrl::FullyEncoded).toUtf8()
-                                + " HTTP/1.1\r\nHost: " + address_.authority(QUrl::FullyEncoded).toUtf8()
-                                + "\r\nAuthorization: Basic "
+        const QByteArray head = method + ' ' + address_.path(QUrl::FullyEncoded).toUtf8() + " HTTP/1.1\r\nHost: "
+                                + address_.authority(QUrl::FullyEncoded).toUtf8() + "\r\nAuthorization: Basic "
                                 + (account.username() + u':' + connection_->password_).toUtf8().toBase64()
                                 + "\r\nConnection: close\r\n" + headers + "\r\n";
         co_await send(head);
@@ -360,14 +358,17 @@ public:
             const qint64 left = chunked_ ? chunkLeft_ : (length_ >= 0 ? length_ - received_ : kReadChunk);
             if (left == 0)
                 co_return std::nullopt;
-            if (socket_->bytesAvailable() > 0) {
-                QByteArray piece = socket_->read(std::min({socket_->bytesAvailable(), kReadChunk, left}));
+            const qint64 available = socket_->bytesAvailable();
+            // Small pieces cost the reader as much as large ones: wait for a fair share while more comes.
+            const bool more = socket_->state() == QAbstractSocket::ConnectedState;
+            if (available > 0 && (available >= std::min(left, kMinPiece) || !more)) {
+                QByteArray piece = socket_->read(std::min({available, kReadChunk, left}));
                 received_ += piece.size();
                 if (chunked_)
                     chunkLeft_ -= piece.size();
                 co_return piece;
             }
-            if (socket_->state() != QAbstractSocket::ConnectedState) {
+            if (!more) {
                 connection_->throwIfClosed();
                 if (!chunked_ && length_ < 0)
                     co_return std::nullopt;
@@ -522,8 +523,7 @@ QCoro::Task<void> WebDavConnection::mkdir(QString path)
 QCoro::Task<void> WebDavConnection::move(const QUrl& from, const QUrl& to)
 {
     const QByteArray method = kMove;
-    ReplyPtr reply =
-start(method, from, {{kDestination, to.toString(QUrl::FullyEncoded).toUtf8()}, {kOverwrite, kNo}});
+    ReplyPtr reply = start(method, from, {{kDestination, to.toString(QUrl::FullyEncoded).toUtf8()}, {kOverwrite, kNo}});
     detail::Wake wake;
     wake.on(reply.get(), &QNetworkReply::finished);
     wake.on(reply.get(), &QNetworkReply::readyRead);
