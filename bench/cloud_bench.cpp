@@ -4,7 +4,7 @@
 // on the same disk by both. Prints MB/s, our speed as a share of curl's, the peak memory that
 // each of our transfers added to this process and the process's peak, and the machine's load.
 //
-//   cloud_bench [MiB] [dropbox|onedrive|google ...]     (default: 1024, all three)
+//   cloud_bench [MiB] [-r rounds] [dropbox|onedrive|google ...]     (default: 1024, 1 round, all three)
 
 #include "bench/bench_memory.h"
 #include "data/cloud/cloud_test_support.h"
@@ -16,7 +16,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace tandelo;
 using namespace tandelo::testing;
@@ -237,17 +239,32 @@ QByteArray loadAverage()
 
 qint64 chunkOf(CloudProvider provider) { return provider == CloudProvider::onedrive ? 10 * kMiB : 8 * kMiB; }
 
+// One round's timings (seconds) and our peaks (KiB added, KiB of the process).
+struct Round {
+    double oursUp = 0, curlUp = 0, oursDown = 0, curlDown = 0;
+    qint64 addedUp = 0, highUp = 0, addedDown = 0, highDown = 0;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qint64 size = 1024 * kMiB;
+    int rounds = 1;
     QList<CloudProvider> providers;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (const auto provider = cloudProviderFromName(arg))
             providers.append(*provider);
+        else if (arg == QLatin1String("-r") && i + 1 < argc)
+            rounds = std::max(1, QByteArray(argv[++i]).toInt());
         else
             size = arg.toLongLong() * kMiB;
     }
@@ -261,68 +278,87 @@ int main(int argc, char** argv)
     CurlConfig config(dir.filePath(QStringLiteral("curl.cfg")), h.standin.caPath());
 
     std::printf("Cloud drives' stand-in over HTTPS on 127.0.0.1 (Python, files on disk); curl --http1.1 on the same\n"
-                "endpoints with the same chunks as the baseline; ratio = our speed / curl's (target >= 0.8)\n");
+                "endpoints with the same chunks as the baseline; ratio = our speed / curl's (target >= 0.8);\n"
+                "medians of %d round(s), ours and curl alternating; peaks are the highest of the rounds\n",
+                rounds);
     std::printf("load before: %s\n", loadAverage().constData());
     std::printf("%-9s %-10s %-9s %10s %10s %7s %11s %9s\n", "provider", "size", "way", "ours MB/s", "curl MB/s", "ratio",
                 "peak +MiB", "peak MiB");
     for (const CloudProvider provider : providers) {
-        const CloudAccount account = h.connect(provider);
-        const QString token = runTask(h.service->access(account));
         const QString label = cloudProviderName(provider);
         const QStringList parts = splitInto(local, dir.filePath(QStringLiteral("parts")), chunkOf(provider));
+        std::vector<Round> done;
+        for (int round = 0; round < rounds; ++round) {
+            const CloudAccount account = h.connect(provider);
+            const QString token = runTask(h.service->access(account));
+            Round r;
+            // Up: ours, then curl, each to a name of its own.
+            const qint64 beforeUp = statusKiB("VmRSS:");
+            resetPeak();
+            r.oursUp = seconds([&] {
+                CloudOperation operation;
+                runTask(h.service->upload(account, local, std::nullopt, QStringLiteral("ours.bin"), operation),
+                        std::chrono::hours(1));
+            });
+            r.highUp = statusKiB("VmHWM:");
+            r.addedUp = r.highUp - beforeUp;
+            r.curlUp = seconds([&] { curlUpload(h, provider, token, size, QStringLiteral("curl.bin"), config, parts); });
 
-        // Up: ours, then curl, each to a name of its own.
-        const qint64 beforeUp = statusKiB("VmRSS:");
-        resetPeak();
-        const double oursUp = seconds([&] {
-            CloudOperation operation;
-            runTask(h.service->upload(account, local, std::nullopt, QStringLiteral("ours.bin"), operation),
-                    std::chrono::hours(1));
-        });
-        const qint64 highUp = statusKiB("VmHWM:");
-        const qint64 peakUp = highUp - beforeUp;
-        const double curlUp = seconds([&] {
-            curlUpload(h, provider, token, size, QStringLiteral("curl.bin"), config, parts);
-        });
+            // Down: both fetch what we uploaded.
+            const auto item = named(h, account, QStringLiteral("ours.bin"));
+            const auto theirs = named(h, account, QStringLiteral("curl.bin"));
+            if (!item || !theirs || item->size() != size || theirs->size() != size) {
+                std::fprintf(stderr, "%s: an upload did not arrive whole\n", qPrintable(label));
+                return 1;
+            }
+            const QString curlFile = dir.filePath(QStringLiteral("curl-download.bin"));
+            r.curlDown = seconds([&] { curlDownload(h, provider, token, *item, curlFile, config); });
+            const qint64 curlGot = QFileInfo(curlFile).size();
+            QFile::remove(curlFile);
+            const qint64 beforeDown = statusKiB("VmRSS:");
+            resetPeak();
+            QString downloaded;
+            r.oursDown = seconds([&] {
+                CloudOperation operation;
+                downloaded = runTask(h.service->download(account, *item, operation), std::chrono::hours(1));
+            });
+            r.highDown = statusKiB("VmHWM:");
+            r.addedDown = r.highDown - beforeDown;
+            const qint64 oursGot = QFileInfo(downloaded).size();
+            QFile::remove(downloaded);
+            if (curlGot != size || oursGot != size) {
+                std::fprintf(stderr, "%s: a download did not arrive whole (ours %lld, curl %lld bytes)\n", qPrintable(label),
+                             static_cast<long long>(oursGot), static_cast<long long>(curlGot));
+                return 1;
+            }
+            done.push_back(r);
+            // The stand-in's store holds both copies: free them before the next round.
+            h.standin.control(QStringLiteral("/reset"));
+        }
         for (const QString& part : parts)
             QFile::remove(part);
 
-        // Down: both fetch what we uploaded.
-        const auto item = named(h, account, QStringLiteral("ours.bin"));
-        const auto theirs = named(h, account, QStringLiteral("curl.bin"));
-        if (!item || !theirs || item->size() != size || theirs->size() != size) {
-            std::fprintf(stderr, "%s: an upload did not arrive whole\n", qPrintable(label));
-            return 1;
-        }
-        const QString curlFile = dir.filePath(QStringLiteral("curl-download.bin"));
-        const double curlDown = seconds([&] { curlDownload(h, provider, token, *item, curlFile, config); });
-        const bool curlWhole = QFileInfo(curlFile).size() == size;
-        QFile::remove(curlFile);
-        const qint64 beforeDown = statusKiB("VmRSS:");
-        resetPeak();
-        QString downloaded;
-        const double oursDown = seconds([&] {
-            CloudOperation operation;
-            downloaded = runTask(h.service->download(account, *item, operation), std::chrono::hours(1));
-        });
-        const qint64 highDown = statusKiB("VmHWM:");
-        const qint64 peakDown = highDown - beforeDown;
-        const bool oursWhole = QFileInfo(downloaded).size() == size;
-        QFile::remove(downloaded);
-        if (!curlWhole || !oursWhole) {
-            std::fprintf(stderr, "%s: a download did not arrive whole\n", qPrintable(label));
-            return 1;
-        }
-
+        auto pick = [&](double Round::*field) {
+            std::vector<double> values;
+            for (const Round& r : done)
+                values.push_back(r.*field);
+            return median(values);
+        };
+        auto highest = [&](qint64 Round::*field) {
+            qint64 most = 0;
+            for (const Round& r : done)
+                most = std::max(most, r.*field);
+            return double(most) / 1024.0;
+        };
         const double mb = double(size) / 1e6;
+        const double oursUp = pick(&Round::oursUp), curlUp = pick(&Round::curlUp);
+        const double oursDown = pick(&Round::oursDown), curlDown = pick(&Round::curlDown);
         const QString sizeText = QStringLiteral("%1 MiB").arg(size / kMiB);
         std::printf("%-9s %-10s %-9s %10.0f %10.0f %7.2f %11.1f %9.1f\n", qPrintable(label), qPrintable(sizeText), "upload",
-                    mb / oursUp, mb / curlUp, curlUp / oursUp, double(peakUp) / 1024.0, double(highUp) / 1024.0);
+                    mb / oursUp, mb / curlUp, curlUp / oursUp, highest(&Round::addedUp), highest(&Round::highUp));
         std::printf("%-9s %-10s %-9s %10.0f %10.0f %7.2f %11.1f %9.1f\n", "", "", "download", mb / oursDown, mb / curlDown,
-                    curlDown / oursDown, double(peakDown) / 1024.0, double(highDown) / 1024.0);
+                    curlDown / oursDown, highest(&Round::addedDown), highest(&Round::highDown));
         std::fflush(stdout);
-        // The stand-in's store holds both copies: free them before the next provider.
-        h.standin.control(QStringLiteral("/reset"));
     }
     std::printf("load after: %s\n", loadAverage().constData());
     return 0;
