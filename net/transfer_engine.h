@@ -226,8 +226,10 @@ private:
     void pump();
     void enqueue(const JobPtr& job);
     QCoro::Task<void> outgoing(JobPtr job);
+    // The next files of a run, opened and their first blocks read while the current one is sent.
+    struct FilesAhead;
     QCoro::Task<void> sendFile(QSslSocket* socket, const JobPtr& job, int index, const Json& offsets, qint64& bytes,
-                               RunClock& clock);
+                               RunClock& clock, FilesAhead& ahead);
     JobPtr job(const QString& id) const;
     void removeJob(const QString& id);
 

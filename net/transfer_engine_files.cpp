@@ -505,6 +505,78 @@ int StagedWriter::write(int which, qint64 length)
     return 0;
 }
 
+StagedSmallFile stageSmallFile(const QByteArray& path, qint64 offset, const QByteArray& data,
+                               std::optional<Sha256> hash)
+{
+    StagedSmallFile outcome;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (offset == 0 ? O_TRUNC : 0),
+                          0644);
+    if (fd < 0) {
+        outcome.error = errno;
+        return outcome;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        outcome.error = EINVAL;
+    else
+        outcome.error = pwriteAll(fd, data.constData(), data.size(), offset);
+    if (!outcome.error && !data.isEmpty())
+        ::sync_file_range(fd, offset, data.size(), SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+    if (!outcome.error && hash) {
+        hash->update(data);
+        outcome.hex = hash->hex();
+    }
+    return outcome;
+}
+
+qint64 readAt(int fd, qint64 offset, qint64 length, char* into)
+{
+    qint64 got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, into + got, size_t(length - got), off_t(offset + got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -errno;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+QFuture<std::vector<OpenedSource>> openSources(std::vector<SourceRead> files)
+{
+    return QtConcurrent::run(ioPool(), [files = std::move(files)] {
+        std::vector<OpenedSource> opened;
+        opened.reserve(files.size());
+        for (const SourceRead& file : files) {
+            OpenedSource& source = opened.emplace_back();
+            source.fd = ::open(native(file.path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (source.fd < 0)
+                continue;
+            ::posix_fadvise(source.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+            source.block = QByteArray(file.length, Qt::Uninitialized);
+            const qint64 got = readAt(source.fd, file.offset, file.length, source.block.data());
+            if (got < 0)
+                source.error = int(-got);
+            source.block.truncate(std::max<qint64>(got, 0));
+        }
+        return opened;
+    });
+}
+
+std::vector<StagedSmallFile> stageSmallFiles(const std::vector<SmallFileWrite>& files)
+{
+    std::vector<StagedSmallFile> outcomes;
+    outcomes.reserve(files.size());
+    for (const SmallFileWrite& file : files)
+        outcomes.push_back(stageSmallFile(file.path, file.offset, file.data, file.hash));
+    return outcomes;
+}
+
 void keepLargeBuffersInHeap()
 {
     static const bool done = [] {

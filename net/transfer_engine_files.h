@@ -16,6 +16,7 @@
 #include <exception>
 #include <optional>
 #include <type_traits>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 
@@ -143,6 +144,46 @@ private:
     int count_ = 0;
     char* buffers_[blockCount] = {};
 };
+
+// Stages the rest of a small file in one go: opens `path` (never through a link; truncated when
+// `offset` is 0), writes `data` at `offset`, starts its write-back to the disk (so that the flush
+// before placement finds it mostly done) and closes it. With `hash`, continues that digest over
+// exactly the bytes written. Blocking; the result says what failed.
+struct StagedSmallFile {
+    int error = 0; // errno of the open or write that failed, or 0
+    QString hex;   // the digest after the bytes, when hashed and written
+};
+StagedSmallFile stageSmallFile(const QByteArray& path, qint64 offset, const QByteArray& data,
+                               std::optional<Sha256> hash);
+
+// Several of them, one after another, in one job.
+struct SmallFileWrite {
+    QByteArray path;
+    qint64 offset = 0;
+    QByteArray data;
+    std::optional<Sha256> hash;
+};
+std::vector<StagedSmallFile> stageSmallFiles(const std::vector<SmallFileWrite>& files);
+
+// Reads up to `length` bytes at `offset` into `into`, retrying short reads until the end of the
+// file. The bytes read, or -errno when a read failed.
+qint64 readAt(int fd, qint64 offset, qint64 length, char* into);
+
+// A source file opened for sending (never through a link) with its first block read, off the
+// event loop. Whoever takes it owns the descriptor.
+struct OpenedSource {
+    int fd = -1;
+    int error = 0;    // errno of the read that failed
+    QByteArray block; // the bytes read: fewer than asked when the file ended early
+};
+struct SourceRead {
+    QString path;
+    qint64 offset = 0; // where the block starts
+    qint64 length = 0; // how many bytes it has
+};
+// Opens and reads them one after another in one job, so that a run of small files costs the
+// workers one hand-over for many files.
+QFuture<std::vector<OpenedSource>> openSources(std::vector<SourceRead> files);
 
 // The direct entries of a folder, links not followed (names only).
 QStringList listNames(const QString& path);

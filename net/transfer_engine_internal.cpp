@@ -3,9 +3,19 @@
 #include "net/socket_wait.h"
 #include "protocol/exceptions.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
 
 #include <openssl/rand.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -145,19 +155,70 @@ qint64 stagedBytes(const QString& staging, const TransferManifest& manifest)
     return total;
 }
 
-QCoro::Task<void> syncFolder(QString folder)
+namespace {
+
+// Flushes every path of `paths` whose index is `first` plus a multiple of `step`; the first
+// that fails, or nothing. A path that is gone is left to the checks after the flush.
+std::optional<QString> flushEach(const QStringList& paths, qsizetype first, qsizetype step)
 {
-    auto work = [folder] {
-        const int fd = ::open(folder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
-            throw FileSystemException(QStringLiteral("Cannot open %1").arg(folder));
-        const int result = ::syncfs(fd);
+    for (qsizetype i = first; i < paths.size(); i += step) {
+        const QByteArray native = QFile::encodeName(paths.at(i));
+        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue;
+            return paths.at(i);
+        }
+        const int result = ::fsync(fd);
         ::close(fd);
         if (result != 0)
-            throw FileSystemException(QStringLiteral("Cannot flush %1").arg(folder));
+            return paths.at(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<void> flushStaged(QString staging, TransferManifest manifest)
+{
+    QStringList paths;
+    QSet<QString> folders;
+    auto addFolders = [&](const QString& relative) {
+        for (qsizetype slash = relative.indexOf(QLatin1Char('/')); slash >= 0;
+             slash = relative.indexOf(QLatin1Char('/'), slash + 1))
+            folders.insert(staging + QLatin1Char('/') + relative.left(slash));
     };
-    auto task = engine_files::offLoop(std::move(work));
-    co_await std::move(task);
+    for (const FileEntry& entry : manifest.files()) {
+        paths.append(staging + QLatin1Char('/') + entry.relativePath());
+        addFolders(entry.relativePath());
+    }
+    for (const QString& folder : manifest.directories()) {
+        folders.insert(staging + QLatin1Char('/') + folder);
+        addFolders(folder);
+    }
+    // The folders after the files that they name; the staging folder's own entry and the staging
+    // root's are new as well.
+    QStringList sorted(folders.begin(), folders.end());
+    std::sort(sorted.begin(), sorted.end());
+    paths += sorted;
+    const QString partial = QFileInfo(staging).path();
+    paths << staging << partial << QFileInfo(partial).path();
+
+    // Enough flushes at once for the journal to commit them together.
+    constexpr qsizetype parallel = 8;
+    const qsizetype step = std::min<qsizetype>(parallel, paths.size());
+    std::vector<QFuture<std::optional<QString>>> flushes;
+    for (qsizetype first = 0; first < step; ++first)
+        flushes.push_back(
+            QtConcurrent::run(engine_files::ioPool(), [paths, first, step] { return flushEach(paths, first, step); }));
+    std::optional<QString> failed;
+    for (auto& flush : flushes) {
+        const std::optional<QString> result = co_await flush;
+        if (result && !failed)
+            failed = result;
+    }
+    if (failed)
+        throw FileSystemException(QStringLiteral("Cannot flush %1").arg(*failed));
 }
 
 QCoro::Task<void> drainBelow(QSslSocket* socket, qint64 window, std::chrono::milliseconds timeout)

@@ -71,8 +71,11 @@ QByteArray dump(const Json& value);
 // What is staged of a transfer: per file the lesser of its size and its staged regular file.
 qint64 stagedBytes(const QString& staging, const TransferManifest& manifest);
 
-// Flushes the file system that holds `folder` to the disk, off the event loop.
-QCoro::Task<void> syncFolder(QString folder);
+// Flushes the staged files of a transfer and the folders that name them (the staging folder,
+// its folders and its parents up to the received folder) to the disk, off the event loop:
+// several at once, which the file system's journal commits together, and nothing of other
+// programs' unwritten data, which a flush of the whole file system would wait for.
+QCoro::Task<void> flushStaged(QString staging, TransferManifest manifest);
 
 // Waits until at most `window` bytes (plain and encrypted) are queued on the socket.
 // TimeoutException when `timeout` passes first, ConnectionClosedException when it goes away.

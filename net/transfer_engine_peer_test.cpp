@@ -227,6 +227,86 @@ INSTANTIATE_TEST_SUITE_P(Receiver, ResumedStreamTest,
                                  .toStdString();
                          });
 
+// Many small files, which the receiver stages in batches beside the stream.
+struct SmallFiles {
+    static constexpr int count = 40;
+    static constexpr qsizetype size = 10000;
+    QByteArray content = randomBytes(count * size);
+    QByteArray file(int i) const { return content.mid(i * size, size); }
+    QString name(int i) const { return QStringLiteral("f%1.bin").arg(i, 2, 10, QLatin1Char('0')); }
+    Json manifest() const
+    {
+        Json files = Json::array();
+        for (int i = 0; i < count; ++i)
+            files.push_back(fileJson(QString::number(i), name(i), std::nullopt, size, sha256Hex(file(i))));
+        return files;
+    }
+};
+
+TEST_F(Receiver, SmallFilesCutMidwayResumeFromEveryFileStaged)
+{
+    b.acceptAll();
+    const SmallFiles small;
+    const QString id = freshId();
+    RawPeer peer;
+    // 25 whole files and half of the 26th cross before the cut.
+    const qsizetype sent = 25 * SmallFiles::size + SmallFiles::size / 2;
+    ASSERT_TRUE(offerAndCut(b, peer, id, small.manifest(), small.content.left(sent)));
+    const QString staging = b.received() + QStringLiteral("/.partial/") + id + QLatin1Char('/');
+    for (int i = 0; i < SmallFiles::count; ++i) {
+        QFile staged(staging + small.name(i));
+        ASSERT_TRUE(staged.open(QIODevice::ReadOnly)) << i;
+        const QByteArray expected = i < 25 ? small.file(i) : i == 25 ? small.file(i).left(SmallFiles::size / 2) : "";
+        EXPECT_EQ(staged.readAll(), expected) << i;
+    }
+
+    RawPeer again{peer.seed};
+    again.connect(b);
+    again.send(MessageType::offer, offerJson(id, small.manifest()));
+    const auto resumed = again.next();
+    ASSERT_TRUE(resumed.has_value());
+    ASSERT_EQ(resumed->type(), MessageType::accept);
+    const Json& points = resumed->payload().at("offsets");
+    EXPECT_EQ(points.size(), 26u);
+    for (int i = 0; i <= 25; ++i) {
+        const Json& point = points.at(std::to_string(i));
+        const QByteArray prefix = i < 25 ? small.file(i) : small.file(i).left(SmallFiles::size / 2);
+        EXPECT_EQ(point.at("bytes").get<qint64>(), prefix.size()) << i;
+        EXPECT_EQ(QString::fromStdString(point.at("sha256").get<std::string>()), sha256Hex(prefix)) << i;
+    }
+    again.sendBytes(small.content.mid(sent));
+    ASSERT_TRUE(b.waitFor(id, TransferState::completed));
+    for (int i = 0; i < SmallFiles::count; ++i) {
+        QFile placed(b.save() + QLatin1Char('/') + small.name(i));
+        ASSERT_TRUE(placed.open(QIODevice::ReadOnly)) << i;
+        EXPECT_EQ(placed.readAll(), small.file(i)) << i;
+    }
+}
+
+TEST_F(Receiver, OneCorruptedSmallFileAmongManyFailsTheTransfer)
+{
+    b.acceptAll();
+    const SmallFiles small;
+    const QString id = freshId();
+    RawPeer peer;
+    peer.connect(b);
+    peer.send(MessageType::offer, offerJson(id, small.manifest()));
+    const auto accept = peer.next();
+    ASSERT_TRUE(accept.has_value());
+    ASSERT_EQ(accept->type(), MessageType::accept);
+    QByteArray bytes = small.content;
+    const qsizetype flipped = 17 * SmallFiles::size + 123;
+    bytes[flipped] = char(bytes[flipped] ^ 0x04);
+    peer.sendBytes(bytes);
+    ASSERT_TRUE(b.waitFor(id, TransferState::failed));
+    EXPECT_EQ(b.session(id)->error(), QStringLiteral("ProtocolException: File integrity check failed."));
+    EXPECT_TRUE(filesBelow(b.save()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(b.received() + QStringLiteral("/.partial/") + id));
+    const auto answer = peer.next();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(TransferDecision::fromMessage(*answer).reason(), RejectReason::policy);
+}
+
 TEST_F(Receiver, CancelFromAnotherSenderIsIgnored)
 {
     RawPeer owner;

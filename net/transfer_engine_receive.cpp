@@ -8,10 +8,12 @@
 #include "protocol/approval.h"
 #include "protocol/exceptions.h"
 
+#include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
 
 #include <array>
+#include <deque>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -48,6 +50,42 @@ void ensureDirectory(const QString& root, const QString& relativePath)
         }
     }
 }
+
+// Files with no more than this left to receive are staged whole by a worker, several at a time.
+constexpr qint64 smallFileBytes = StagedWriter::blockBytes;
+// They go to the workers in batches of at most this many files or bytes...
+constexpr size_t batchFiles = 16;
+constexpr qint64 batchBytes = 1 << 20;
+// ...and no more than this many batches and bytes wait for the workers at once.
+constexpr qsizetype maxPendingBatches = 4;
+constexpr qint64 maxPendingBytes = 8 << 20;
+
+// Every 64 KiB must arrive within the chunk time-out, however the stream splits it.
+class ChunkDeadline {
+public:
+    explicit ChunkDeadline(std::chrono::milliseconds limit) : limit_(limit), due_(std::chrono::steady_clock::now() + limit)
+    {
+    }
+    // How long the next read may wait.
+    std::chrono::milliseconds left() const
+    {
+        return std::max(std::chrono::milliseconds(1), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                           due_ - std::chrono::steady_clock::now()));
+    }
+    void received(qint64 bytes, qint64 chunk)
+    {
+        since_ += bytes;
+        if (since_ >= chunk) {
+            since_ %= chunk;
+            due_ = std::chrono::steady_clock::now() + limit_;
+        }
+    }
+
+private:
+    std::chrono::milliseconds limit_;
+    std::chrono::steady_clock::time_point due_;
+    qint64 since_ = 0;
+};
 
 struct FdGuard {
     int fd = -1;
@@ -370,145 +408,262 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
         receiving_.insert(*id, active);
         RunClock clock = startRun();
         qint64 bytes = 0;
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            const FileEntry& entry = files.at(i);
-            const QString path = staging + QLatin1Char('/') + entry.relativePath();
-            const qint64 offset = offsets[i];
-            FdGuard file;
-            file.fd = ::open(path.toUtf8().constData(),
-                             O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (offset == 0 ? O_TRUNC : 0), 0644);
-            struct stat st {};
-            if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
-                throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
-            if (!digests[i])
-                digests[i] = std::make_unique<Sha256>();
-            Sha256* hash = digests[i].get();
-            bytes += offset;
-            clock.carried += offset;
-            progress(*id, bytes, clock);
-
-            // Chunks are gathered into blocks of up to 1 MiB. Workers write the blocks in order,
-            // and hash them in order beside the writes, while the next ones arrive: the digest is
-            // built from exactly the bytes written, in the order they were written.
-            StagedWriter writer(file.fd, path, offset, entry.size() - offset);
-            constexpr int depth = StagedWriter::blockCount;
-            // QFuture<void>::isValid() says nothing about a job being under way: these say it.
-            std::optional<QFuture<int>> lastWrite; // result: errno of the first failed write, or 0
-            std::optional<QFuture<void>> lastHash;
-            std::array<std::optional<QFuture<int>>, depth> writtenAt; // each buffer's block in writing
-            std::array<std::optional<QFuture<void>>, depth> hashedAt;
-            std::exception_ptr chunkFailure;
-            bool cancelled = false;
-            qint64 remaining = entry.size() - offset;
-            qint64 position = offset;
-            int current = 0;
-            qint64 filled = 0;
-            qint64 target = StagedWriter::blockLength(position, remaining);
-            auto chunkDue = std::chrono::steady_clock::now() + timings_.chunk;
-            qint64 sinceChunk = 0;
-            try {
-                while (remaining > 0) {
-                    if (isCancelled(*id)) {
-                        cancelled = true;
-                        break;
-                    }
-                    // Straight into the block: whatever has arrived, up to the block's end. Every
-                    // 64 KiB must still arrive within the chunk time-out, however it is split.
-                    const auto now = std::chrono::steady_clock::now();
-                    const auto left = std::max(std::chrono::milliseconds(1),
-                                               std::chrono::duration_cast<std::chrono::milliseconds>(chunkDue - now));
-                    const qint64 got = co_await reader.readSome(writer.buffer(current) + filled, target - filled, left);
-                    if (!*alive)
-                        throw engine_detail::EngineGone();
-                    sinceChunk += got;
-                    if (sinceChunk >= chunkBytes) {
-                        sinceChunk %= chunkBytes;
-                        chunkDue = std::chrono::steady_clock::now() + timings_.chunk;
-                    }
-                    filled += got;
-                    remaining -= got;
-                    bytes += got;
-                    if (filled == target) {
-                        const char* blockData = writer.buffer(current);
-                        StagedWriter* out = &writer;
-                        const int which = current;
-                        const qint64 length = filled;
-                        // Each job waits for the one before it (a waiting worker runs that one
-                        // itself when it has not started yet, so the chain cannot stall the pool).
-                        auto hashJob = [before = lastHash, hash, blockData, length]() mutable {
-                            if (before)
-                                before->waitForFinished();
-                            hash->update(blockData, length);
-                        };
-                        auto writeJob = [before = lastWrite, out, which, length]() mutable {
-                            const int error = before ? before->result() : 0;
-                            return error ? error : out->write(which, length);
-                        };
-                        lastHash = QtConcurrent::run(ioPool(), std::move(hashJob));
-                        lastWrite = QtConcurrent::run(ioPool(), std::move(writeJob));
-                        hashedAt[which] = lastHash;
-                        writtenAt[which] = lastWrite;
-                        current = (current + 1) % writer.blocks();
-                        position += length;
-                        filled = 0;
-                        target = StagedWriter::blockLength(position, remaining);
-                        if (remaining > 0 && writtenAt[current]) {
-                            QFuture<void> hashed = *hashedAt[current];
-                            QFuture<int> written = *writtenAt[current];
-                            co_await hashed;
-                            const int error = co_await written;
+        // Small files are not waited for one by one: each is received whole into a buffer of its
+        // own, and they are handed in batches to a worker that writes each, hashes exactly what it
+        // wrote and starts its write-back, while the next ones arrive. Their digests are checked in
+        // order as the batches finish, and all of them before anything larger is received or the
+        // transfer goes on to its flush; every way out of the loop waits for the workers first.
+        struct StagingBatch {
+            std::vector<qsizetype> indices;
+            qint64 bytes = 0;
+            QFuture<std::vector<StagedSmallFile>> staged;
+        };
+        std::deque<StagingBatch> pending;
+        auto gathering = std::make_shared<std::vector<SmallFileWrite>>();
+        StagingBatch gathered;
+        qint64 pendingBytes = 0;
+        auto dispatch = [&] {
+            if (gathering->empty())
+                return;
+            gathered.staged = QtConcurrent::run(ioPool(), [batch = gathering] { return stageSmallFiles(*batch); });
+            pending.push_back(std::move(gathered));
+            gathered = StagingBatch();
+            gathering = std::make_shared<std::vector<SmallFileWrite>>();
+        };
+        auto settle = [&](const StagingBatch& batch, const std::vector<StagedSmallFile>& outcomes) {
+            pendingBytes -= batch.bytes;
+            for (size_t k = 0; k < batch.indices.size(); ++k) {
+                const FileEntry& entry = files.at(batch.indices[k]);
+                if (outcomes[k].error)
+                    throw FileSystemException(
+                        QStringLiteral("Cannot write %1").arg(staging + QLatin1Char('/') + entry.relativePath()));
+                if (outcomes[k].hex != *entry.sha256())
+                    throw ProtocolException(QStringLiteral("File integrity check failed."));
+            }
+        };
+        bool stopped = false; // cancelled while receiving
+        std::exception_ptr loopFailure;
+        try {
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                const FileEntry& entry = files.at(i);
+                const QString path = staging + QLatin1Char('/') + entry.relativePath();
+                const qint64 offset = offsets[i];
+                const qint64 rest = entry.size() - offset;
+                if (rest <= smallFileBytes) {
+                    // A batch goes when it is full or when nothing more has arrived yet.
+                    if (gathering->size() >= batchFiles || gathered.bytes >= batchBytes
+                        || (reader.buffered() == 0 && !(guard && guard->bytesAvailable() > 0)))
+                        dispatch();
+                    bytes += offset;
+                    clock.carried += offset;
+                    progress(*id, bytes, clock);
+                    QByteArray data(rest, Qt::Uninitialized);
+                    qint64 filled = 0;
+                    ChunkDeadline deadline(timings_.chunk);
+                    std::exception_ptr chunkFailure;
+                    try {
+                        while (filled < rest) {
+                            if (isCancelled(*id)) {
+                                stopped = true;
+                                break;
+                            }
+                            const qint64 got =
+                                co_await reader.readSome(data.data() + filled, rest - filled, deadline.left());
                             if (!*alive)
                                 throw engine_detail::EngineGone();
-                            if (error)
-                                throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
-                            hashedAt[current].reset();
-                            writtenAt[current].reset();
+                            deadline.received(got, chunkBytes);
+                            filled += got;
+                            bytes += got;
+                            progress(*id, bytes, clock);
                         }
+                    } catch (...) {
+                        chunkFailure = std::current_exception();
                     }
-                    progress(*id, bytes, clock);
+                    if (stopped)
+                        break;
+                    const QByteArray native = QFile::encodeName(path);
+                    if (chunkFailure) {
+                        // What arrived before the connection ended is staged, so a retry resumes after it.
+                        if (filled > 0 && *alive) {
+                            data.truncate(filled);
+                            auto task = offLoop(
+                                [native, offset, data] { return stageSmallFile(native, offset, data, std::nullopt); });
+                            co_await std::move(task);
+                        }
+                        std::rethrow_exception(chunkFailure);
+                    }
+                    std::optional<Sha256> hash;
+                    if (digests[i])
+                        hash.emplace(*digests[i]);
+                    else
+                        hash.emplace();
+                    gathering->push_back(SmallFileWrite{native, offset, std::move(data), std::move(hash)});
+                    gathered.indices.push_back(i);
+                    gathered.bytes += rest;
+                    pendingBytes += rest;
+                } else {
+                    dispatch();
                 }
-            } catch (...) {
-                chunkFailure = std::current_exception();
+                // Every batch is checked before a larger file, else as many as keep to the limits.
+                while (!pending.empty()
+                       && (rest > smallFileBytes || qsizetype(pending.size()) > maxPendingBatches
+                           || pendingBytes > maxPendingBytes)) {
+                    StagingBatch first = std::move(pending.front());
+                    pending.pop_front();
+                    const std::vector<StagedSmallFile> outcomes = co_await first.staged;
+                    if (!*alive)
+                        throw engine_detail::EngineGone();
+                    settle(first, outcomes);
+                }
+                if (rest <= smallFileBytes)
+                    continue;
+                FdGuard file;
+                file.fd = ::open(path.toUtf8().constData(),
+                                 O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (offset == 0 ? O_TRUNC : 0), 0644);
+                struct stat st {};
+                if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+                    throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
+                if (!digests[i])
+                    digests[i] = std::make_unique<Sha256>();
+                Sha256* hash = digests[i].get();
+                bytes += offset;
+                clock.carried += offset;
+                progress(*id, bytes, clock);
+
+                // Chunks are gathered into blocks of up to 1 MiB. Workers write the blocks in order,
+                // and hash them in order beside the writes, while the next ones arrive: the digest is
+                // built from exactly the bytes written, in the order they were written.
+                StagedWriter writer(file.fd, path, offset, entry.size() - offset);
+                constexpr int depth = StagedWriter::blockCount;
+                // QFuture<void>::isValid() says nothing about a job being under way: these say it.
+                std::optional<QFuture<int>> lastWrite; // result: errno of the first failed write, or 0
+                std::optional<QFuture<void>> lastHash;
+                std::array<std::optional<QFuture<int>>, depth> writtenAt; // each buffer's block in writing
+                std::array<std::optional<QFuture<void>>, depth> hashedAt;
+                std::exception_ptr chunkFailure;
+                bool cancelled = false;
+                qint64 remaining = entry.size() - offset;
+                qint64 position = offset;
+                int current = 0;
+                qint64 filled = 0;
+                qint64 target = StagedWriter::blockLength(position, remaining);
+                ChunkDeadline deadline(timings_.chunk);
+                try {
+                    while (remaining > 0) {
+                        if (isCancelled(*id)) {
+                            cancelled = true;
+                            break;
+                        }
+                        // Straight into the block: whatever has arrived, up to the block's end.
+                        const qint64 got = co_await reader.readSome(writer.buffer(current) + filled, target - filled,
+                                                                    deadline.left());
+                        if (!*alive)
+                            throw engine_detail::EngineGone();
+                        deadline.received(got, chunkBytes);
+                        filled += got;
+                        remaining -= got;
+                        bytes += got;
+                        if (filled == target) {
+                            const char* blockData = writer.buffer(current);
+                            StagedWriter* out = &writer;
+                            const int which = current;
+                            const qint64 length = filled;
+                            // Each job waits for the one before it (a waiting worker runs that one
+                            // itself when it has not started yet, so the chain cannot stall the pool).
+                            auto hashJob = [before = lastHash, hash, blockData, length]() mutable {
+                                if (before)
+                                    before->waitForFinished();
+                                hash->update(blockData, length);
+                            };
+                            auto writeJob = [before = lastWrite, out, which, length]() mutable {
+                                const int error = before ? before->result() : 0;
+                                return error ? error : out->write(which, length);
+                            };
+                            lastHash = QtConcurrent::run(ioPool(), std::move(hashJob));
+                            lastWrite = QtConcurrent::run(ioPool(), std::move(writeJob));
+                            hashedAt[which] = lastHash;
+                            writtenAt[which] = lastWrite;
+                            current = (current + 1) % writer.blocks();
+                            position += length;
+                            filled = 0;
+                            target = StagedWriter::blockLength(position, remaining);
+                            if (remaining > 0 && writtenAt[current]) {
+                                QFuture<void> hashed = *hashedAt[current];
+                                QFuture<int> written = *writtenAt[current];
+                                co_await hashed;
+                                const int error = co_await written;
+                                if (!*alive)
+                                    throw engine_detail::EngineGone();
+                                if (error)
+                                    throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
+                                hashedAt[current].reset();
+                                writtenAt[current].reset();
+                            }
+                        }
+                        progress(*id, bytes, clock);
+                    }
+                } catch (...) {
+                    chunkFailure = std::current_exception();
+                }
+                // The workers must be done with the buffers and the descriptor before either goes.
+                if (lastHash) {
+                    QFuture<void> hashed = *lastHash;
+                    co_await hashed;
+                }
+                bool writeFailed = false;
+                if (lastWrite) {
+                    QFuture<int> written = *lastWrite;
+                    const int error = co_await written;
+                    writeFailed = error != 0;
+                    if (error && !chunkFailure)
+                        chunkFailure =
+                            std::make_exception_ptr(FileSystemException(QStringLiteral("Cannot write %1").arg(path)));
+                }
+                // What arrived before the connection ended is staged, so a retry resumes after it.
+                if (chunkFailure && !cancelled && !writeFailed && filled > 0 && *alive) {
+                    StagedWriter* out = &writer;
+                    const int last = current;
+                    const qint64 length = filled;
+                    auto task = offLoop([out, last, length] { return out->write(last, length); });
+                    co_await std::move(task);
+                }
+                if (!*alive)
+                    co_return;
+                file.reset();
+                if (chunkFailure)
+                    std::rethrow_exception(chunkFailure);
+                if (cancelled) {
+                    stopped = true;
+                    break;
+                }
+                if (hash->hex() != *entry.sha256())
+                    throw ProtocolException(QStringLiteral("File integrity check failed."));
             }
-            // The workers must be done with the buffers and the descriptor before either goes.
-            if (lastHash) {
-                QFuture<void> hashed = *lastHash;
-                co_await hashed;
-            }
-            bool writeFailed = false;
-            if (lastWrite) {
-                QFuture<int> written = *lastWrite;
-                const int error = co_await written;
-                writeFailed = error != 0;
-                if (error && !chunkFailure)
-                    chunkFailure =
-                        std::make_exception_ptr(FileSystemException(QStringLiteral("Cannot write %1").arg(path)));
-            }
-            // What arrived before the connection ended is staged, so a retry resumes after it.
-            if (chunkFailure && !cancelled && !writeFailed && filled > 0 && *alive) {
-                StagedWriter* out = &writer;
-                const int last = current;
-                const qint64 length = filled;
-                auto task = offLoop([out, last, length] { return out->write(last, length); });
-                co_await std::move(task);
-            }
-            if (!*alive)
-                co_return;
-            file.reset();
-            if (chunkFailure)
-                std::rethrow_exception(chunkFailure);
-            if (cancelled) {
-                dropStaging();
-                releaseSocket(*id, socket);
-                releaseSlot();
-                co_return;
-            }
-            if (hash->hex() != *entry.sha256())
-                throw ProtocolException(QStringLiteral("File integrity check failed."));
+        } catch (...) {
+            loopFailure = std::current_exception();
         }
+        // Files received whole are staged however the loop ended, so a retry resumes after them.
+        if (!stopped && *alive)
+            dispatch();
+        while (!pending.empty()) {
+            StagingBatch first = std::move(pending.front());
+            pending.pop_front();
+            const std::vector<StagedSmallFile> outcomes = co_await first.staged;
+            if (!loopFailure && !stopped && *alive) {
+                try {
+                    settle(first, outcomes);
+                } catch (...) {
+                    loopFailure = std::current_exception();
+                }
+            }
+        }
+        if (!*alive)
+            co_return;
+        if (loopFailure)
+            std::rethrow_exception(loopFailure);
         active->reading = false;
 
-        if (isCancelled(*id)) {
+        if (stopped || isCancelled(*id)) {
             dropStaging();
             releaseSocket(*id, socket);
             releaseSlot();
@@ -517,8 +672,8 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
         // A sender waits for "complete" after its last byte: anything more is not what it offered.
         if (reader.buffered() > 0 || (guard && guard->bytesAvailable() > 0))
             throw ProtocolException(QStringLiteral("Peer sent more data than announced."));
-        // One flush of everything staged before it is counted and placed.
-        co_await engine_detail::syncFolder(staging);
+        // Everything staged is on the disk before it is counted and placed.
+        co_await engine_detail::flushStaged(staging, *manifest);
         if (!*alive)
             co_return;
         if (countRegularFiles(staging) < files.size())

@@ -12,6 +12,8 @@
 #include <QCoro/QCoroFuture>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <deque>
 #include <cerrno>
 #include <fcntl.h>
@@ -39,20 +41,8 @@ struct Chunk {
 // Reads into a buffer the caller keeps, so that no block costs a fresh allocation.
 Chunk readChunk(int fd, qint64 offset, qint64 length, char* into)
 {
-    Chunk chunk;
-    while (chunk.size < length) {
-        const ssize_t n = ::pread(fd, into + chunk.size, size_t(length - chunk.size), off_t(offset + chunk.size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            chunk.error = errno;
-            break;
-        }
-        if (n == 0)
-            break;
-        chunk.size += n;
-    }
-    return chunk;
+    const qint64 got = readAt(fd, offset, length, into);
+    return got < 0 ? Chunk{0, int(-got)} : Chunk{got, 0};
 }
 
 constexpr qint64 readBlockBytes = 1 << 20;
@@ -70,6 +60,47 @@ struct FdGuard {
 };
 
 } // namespace
+
+// Files opened and read ahead of the one being sent, in batches: enough of them that the workers'
+// latency hides behind the sending, not so many that their blocks weigh. What nobody took is
+// closed here, or by the worker's continuation when it is still being read.
+struct P3TransferEngine::FilesAhead {
+    static constexpr size_t batchFiles = 16;
+    static constexpr qint64 batchBytes = 2 << 20;
+    static constexpr size_t maxBatches = 2;
+    struct Wanted {
+        int index = 0;
+        qint64 offset = 0;
+    };
+    struct Batch {
+        std::vector<Wanted> files;
+        QFuture<std::vector<OpenedSource>> opened;
+    };
+    std::deque<Batch> batches;
+    std::deque<std::pair<Wanted, OpenedSource>> ready;
+    int next = 0; // the first file not asked for yet
+
+    static void closeAll(const std::vector<OpenedSource>& sources)
+    {
+        for (const OpenedSource& source : sources)
+            if (source.fd >= 0)
+                ::close(source.fd);
+    }
+    void dropReadyBefore(int index)
+    {
+        while (!ready.empty() && ready.front().first.index < index) {
+            if (ready.front().second.fd >= 0)
+                ::close(ready.front().second.fd);
+            ready.pop_front();
+        }
+    }
+    ~FilesAhead()
+    {
+        dropReadyBefore(std::numeric_limits<int>::max());
+        for (Batch& batch : batches)
+            batch.opened.then(&FilesAhead::closeAll);
+    }
+};
 
 QCoro::Task<TransferSession> P3TransferEngine::sendItems(DiscoveredPeer peer, QList<TransferSource> files,
                                                          QStringList directories)
@@ -293,8 +324,9 @@ QCoro::Task<void> P3TransferEngine::outgoing(JobPtr job)
             const Json offsetTable = offsets && offsets->is_object() ? *offsets : Json::object();
             transition(id, TransferState::transferring);
             RunClock clock = startRun();
+            FilesAhead ahead;
             for (int i = 0; i < job->sources.size(); ++i) {
-                co_await sendFile(socket, job, i, offsetTable, bytes, clock);
+                co_await sendFile(socket, job, i, offsetTable, bytes, clock, ahead);
                 if (!*alive)
                     co_return;
                 if (isCancelled(id))
@@ -323,8 +355,26 @@ QCoro::Task<void> P3TransferEngine::outgoing(JobPtr job)
     connection.close();
 }
 
+namespace {
+
+// Where file `index` of a run starts, as far as its resume point says so plainly; the checks and
+// their failures are the send's own.
+std::optional<qint64> plainOffset(const FileEntry& entry, const Json& offsets)
+{
+    const Json* point = findMember(offsets, toStd(entry.id()).c_str());
+    if (!point || point->is_null())
+        return 0;
+    const Json* count = point->is_object() ? findMember(*point, "bytes") : nullptr;
+    const auto value = count ? strictInt64(*count) : std::nullopt;
+    if (!value || *value < 0 || *value > entry.size())
+        return std::nullopt;
+    return *value;
+}
+
+} // namespace
+
 QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& job, int index, const Json& offsets,
-                                             qint64& bytes, RunClock& clock)
+                                             qint64& bytes, RunClock& clock, FilesAhead& ahead)
 {
     const auto alive = alive_;
     const QString& id = job->id;
@@ -357,45 +407,125 @@ QCoro::Task<void> P3TransferEngine::sendFile(QSslSocket* socket, const JobPtr& j
     clock.carried += offset;
     progress(id, bytes, clock);
 
+    // Asks for the files after this one (this one too when the run begins here), which workers
+    // read while this one is sent.
+    if (ahead.next <= index)
+        ahead.next = index;
+    while (ahead.batches.size() < FilesAhead::maxBatches && ahead.next < job->sources.size()) {
+        FilesAhead::Batch batch;
+        std::vector<SourceRead> reads;
+        qint64 batchBytes = 0;
+        while (ahead.next < job->sources.size() && batch.files.size() < FilesAhead::batchFiles
+               && batchBytes < FilesAhead::batchBytes) {
+            const FileEntry& wanted = job->manifest.files().at(ahead.next);
+            const auto at = plainOffset(wanted, offsets);
+            if (!at)
+                break; // read by its own send, which fails on its resume point
+            const qint64 length = std::min(readBlockBytes, wanted.size() - *at);
+            batch.files.push_back({ahead.next, *at});
+            reads.push_back({job->sources.at(ahead.next).path(), *at, length});
+            batchBytes += length;
+            ++ahead.next;
+        }
+        if (batch.files.empty()) {
+            ++ahead.next;
+            continue;
+        }
+        batch.opened = openSources(std::move(reads));
+        ahead.batches.push_back(std::move(batch));
+    }
+    // This file's first block, read while the ones before it were sent.
+    std::optional<OpenedSource> taken;
+    while (!taken) {
+        ahead.dropReadyBefore(index);
+        if (!ahead.ready.empty()) {
+            auto& front = ahead.ready.front();
+            if (front.first.index == index && front.first.offset == offset) {
+                taken = std::move(front.second);
+                ahead.ready.pop_front();
+            }
+            break;
+        }
+        if (ahead.batches.empty() || ahead.batches.front().files.back().index < index) {
+            if (ahead.batches.empty())
+                break;
+            // Wholly behind this file: nobody takes those.
+            ahead.batches.front().opened.then(&FilesAhead::closeAll);
+            ahead.batches.pop_front();
+            continue;
+        }
+        FilesAhead::Batch batch = std::move(ahead.batches.front());
+        ahead.batches.pop_front();
+        QFuture<std::vector<OpenedSource>> reading = std::move(batch.opened);
+        std::vector<OpenedSource> opened = co_await reading;
+        reading = QFuture<std::vector<OpenedSource>>();
+        for (size_t k = 0; k < opened.size(); ++k)
+            ahead.ready.emplace_back(batch.files[k], std::move(opened[k]));
+        if (!*alive)
+            co_return;
+    }
+    if (!taken) {
+        std::vector<SourceRead> reads(1);
+        reads.front().path = source.path();
+        reads.front().offset = offset;
+        reads.front().length = std::min(readBlockBytes, entry.size() - offset);
+        QFuture<std::vector<OpenedSource>> reading = openSources(std::move(reads));
+        std::vector<OpenedSource> opened = co_await reading;
+        if (!*alive) {
+            FilesAhead::closeAll(opened);
+            co_return;
+        }
+        taken = std::move(opened.front());
+    }
+    OpenedSource first = std::move(*taken);
     FdGuard file;
-    file.fd = ::open(source.path().toUtf8().constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    file.fd = first.fd;
     if (file.fd < 0)
         throw FileSystemException(QStringLiteral("Cannot open %1").arg(source.path()));
-    ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (first.error)
+        throw FileSystemException(QStringLiteral("Cannot read %1").arg(source.path()));
 
     const int fd = file.fd;
     qint64 position = offset;
     qint64 remaining = entry.size() - offset;
     // The file is read in blocks of 1 MiB by a worker, one block ahead, and goes out in chunks of
     // at most 64 KiB while no more than the send window waits in the socket.
-    const qint64 blockSize = std::min(readBlockBytes, std::max<qint64>(remaining, 1));
-    QByteArray buffers[2] = {QByteArray(blockSize, Qt::Uninitialized), QByteArray(blockSize, Qt::Uninitialized)};
-    char* const blocks[2] = {buffers[0].data(), buffers[1].data()};
+    std::array<QByteArray, 2> buffers;
+    buffers[0] = std::move(first.block);
     int current = 0;
     auto readAhead = [fd](qint64 at, qint64 count, char* into) {
         return QtConcurrent::run(ioPool(), [fd, at, count, into] { return readChunk(fd, at, count, into); });
     };
     QFuture<Chunk> next;
-    if (remaining > 0)
-        next = readAhead(position, std::min(readBlockBytes, remaining), blocks[current]);
+    bool firstBlock = true;
     std::exception_ptr failure;
     bool stopped = false;
     try {
         while (remaining > 0) {
-            const Chunk block = co_await next;
+            Chunk block;
+            if (firstBlock) {
+                firstBlock = false;
+                block.size = buffers[current].size();
+            } else {
+                block = co_await next;
+            }
             if (!*alive)
                 throw engine_detail::EngineGone();
             if (block.error)
                 throw FileSystemException(QStringLiteral("Cannot read %1").arg(source.path()));
             if (block.size == 0)
                 throw ProtocolException(QStringLiteral("Source file ended early."));
-            const char* data = blocks[current];
+            const char* data = buffers[current].constData();
             const qint64 left = remaining - block.size;
             current = 1 - current;
-            if (left > 0)
-                next = readAhead(position + block.size, std::min(readBlockBytes, left), blocks[current]);
-            else
+            if (left > 0) {
+                const qint64 want = std::min(readBlockBytes, left);
+                if (buffers[current].size() < want)
+                    buffers[current] = QByteArray(want, Qt::Uninitialized);
+                next = readAhead(position + block.size, want, buffers[current].data());
+            } else {
                 next = QFuture<Chunk>();
+            }
             for (qint64 at = 0; at < block.size;) {
                 if (isCancelled(id)) {
                     stopped = true;
