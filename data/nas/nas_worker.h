@@ -89,8 +89,8 @@ public:
     }
 
     // Ends the worker: calls not yet begun fail with `error`, and `last` runs after the call
-    // that is running, if any; no call is taken after it. Waits at most `limit` for the thread to get there; then gives it up, failing
-    // every call still waiting with `error`. Returns whether the thread ended in time.
+    // that is running, if any; no call is taken after it. Waits at most `limit` for the thread to get there; then gives
+    // it up, failing every call still waiting with `error`. Returns whether the thread ended in time.
     QCoro::Task<bool> finish(const std::function<void()>& last, std::chrono::milliseconds limit,
                              const std::exception_ptr& error);
 
@@ -118,7 +118,7 @@ private:
         std::function<void()> last;
         bool closing = false;
         std::exception_ptr refusal;
-        std::atomic<bool> ended {false};
+        std::atomic<bool> ended{false};
     };
     void post(Job job);
     static void loop(std::shared_ptr<State> state);
@@ -131,11 +131,77 @@ private:
 // Writes every chunk with `writePiece` on the worker, taking the next chunk while the worker
 // writes the last, then runs `finish` there. On a failure (of a chunk or a write) it waits for
 // the write under way, runs `abort` on the worker (its own failure ignored) and rethrows.
-QCoro::Task<void> writeChunks(NasWorker& worker, NasChunks& chunks, const std::function<void(const QByteArray&)>& writePiece,
+QCoro::Task<void> writeChunks(NasWorker& worker, NasChunks& chunks,
+                              const std::function<void(const QByteArray&)>& writePiece,
                               const std::function<void()>& finish, const std::function<void()>& abort);
 
 // The piece that `pending` brings; a failure while `operation` is cancelled (the cancel broke
 // the connection) and a cancel seen after it are NasCancelled.
 QCoro::Task<QByteArray> takePiece(const QFuture<QByteArray>& pending, const NasOperation& operation);
+
+// The worker and the session of a connection on a blocking library, shared by the connection
+// and its streams: every call of the session runs on the worker, one at a time.
+template <typename Session> struct NasWorkerCore {
+    explicit NasWorkerCore(std::shared_ptr<Session> s) : session(std::move(s)) {}
+
+    NasWorker worker;
+    std::shared_ptr<Session> session;
+    std::shared_ptr<std::atomic<bool>> closed = std::make_shared<std::atomic<bool>>(false);
+
+    // Runs `work(session)` on the worker.
+    template <typename F> auto call(F work)
+    {
+        return worker.submit([session = session, work = std::move(work)]() mutable { return work(*session); });
+    }
+
+    // Closes the session's open file on the worker, whatever it answers.
+    QFuture<void> closeFileQuietly()
+    {
+        return worker.submit([session = session] {
+            try {
+                session->closeFile();
+            } catch (...) {
+            }
+        });
+    }
+
+    // The first close of `core` ends its session on the worker, after the call that runs now; a
+    // call stuck on a silent server is given up after `limit`, every call still waiting fails
+    // with `error`, and the worker frees the session when its call returns. False when the core
+    // was closed before.
+    static bool close(const std::shared_ptr<NasWorkerCore>& core, std::chrono::milliseconds limit,
+                      const std::exception_ptr& error)
+    {
+        if (!core || core->closed->exchange(true))
+            return false;
+        ending(core, limit, error);
+        return true;
+    }
+
+    // Writes every chunk to the file that `opening` opens, through the session's write, and
+    // closes it (see writeChunks).
+    QCoro::Task<void> writeOpened(const QFuture<void>& opening, NasChunks& chunks)
+    {
+        const std::shared_ptr<Session> held = session;
+        QFuture<void> opened = opening;
+        co_await opened;
+        const std::function<void(const QByteArray&)> writePiece = [held](const QByteArray& data) {
+            held->write(data.constData(), data.size());
+        };
+        const std::function<void()> closing = [held] { held->closeFile(); };
+        co_await writeChunks(worker, chunks, writePiece, closing, closing);
+    }
+
+private:
+    static QCoro::Task<void> ending(std::shared_ptr<NasWorkerCore> core, std::chrono::milliseconds limit,
+                                    std::exception_ptr error)
+    {
+        try {
+            std::function<void()> last = [session = core->session] { session->end(); };
+            co_await core->worker.finish(last, limit, error);
+        } catch (...) {
+        }
+    }
+};
 
 } // namespace tandelo

@@ -13,20 +13,14 @@ std::exception_ptr closedError()
     return std::make_exception_ptr(SftpError(NasFailure::unreachable, QStringLiteral("The connection is closed.")));
 }
 
-constexpr std::chrono::milliseconds kEndWait {5000};
+constexpr std::chrono::milliseconds kEndWait{5000};
 
 } // namespace
 
-struct SftpConnection::Core {
-    explicit Core(SftpParameters parameters) : session(std::make_shared<SftpSession>(std::move(parameters))) {}
-
-    NasWorker worker;
-    std::shared_ptr<SftpSession> session;
-    std::atomic<bool> closed {false};
-
-    template <typename F> auto call(F work)
+struct SftpConnection::Core : NasWorkerCore<SftpSession> {
+    explicit Core(SftpParameters parameters)
+        : NasWorkerCore<SftpSession>(std::make_shared<SftpSession>(std::move(parameters)))
     {
-        return worker.submit([session = session, work = std::move(work)]() mutable { return work(*session); });
     }
 };
 
@@ -40,26 +34,12 @@ SftpConnection::~SftpConnection()
     close();
 }
 
-namespace {
-
-QCoro::Task<void> endCore(std::shared_ptr<SftpConnection::Core> core)
-{
-    try {
-        std::function<void()> last = [session = core->session] { session->end(); };
-        const std::exception_ptr error = closedError();
-        co_await core->worker.finish(last, kEndWait, error);
-    } catch (...) {
-    }
-}
-
-} // namespace
-
 void SftpConnection::close()
 {
-    if (!core_ || core_->closed.exchange(true))
-        return;
-    core_->session->breakOff();
-    endCore(core_);
+    // The socket is shut first, so that a call waiting on the server fails at once.
+    if (core_ && !*core_->closed)
+        core_->session->breakOff();
+    NasWorkerCore<SftpSession>::close(core_, kEndWait, closedError());
 }
 
 QCoro::Task<std::unique_ptr<SftpConnection>> SftpConnection::open(const NasAccount& account,
@@ -99,8 +79,9 @@ QCoro::Task<std::unique_ptr<SftpConnection>> SftpConnection::open(const NasAccou
     if (error) {
         connection->close();
         if (*timedOut)
-            throw SftpError(NasFailure::unreachable, QStringLiteral("connect: no SFTP channel within %1 s")
-                                                          .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+            throw SftpError(NasFailure::unreachable,
+                            QStringLiteral("connect: no SFTP channel within %1 s")
+                                .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
         std::rethrow_exception(error);
     }
     co_return connection;
@@ -164,8 +145,8 @@ public:
             co_return std::nullopt;
         if (!opened_) {
             opened_ = true;
-            QFuture<void> opening
-                = core_->worker.submit([session = core_->session, path = path_] { session->openForReading(path); });
+            QFuture<void> opening =
+                core_->worker.submit([session = core_->session, path = path_] { session->openForReading(path); });
             co_await opening;
             ask();
         }
@@ -184,19 +165,11 @@ public:
 private:
     void ask()
     {
-        pending_ = core_->worker.submit(
-            [session = core_->session] { return session->readNext(SftpConnection::kReadPiece); });
+        pending_ =
+            core_->worker.submit([session = core_->session] { return session->readNext(SftpConnection::kReadPiece); });
     }
 
-    void closeQuietly()
-    {
-        core_->worker.submit([session = core_->session] {
-            try {
-                session->closeFile();
-            } catch (const SftpError&) {
-            }
-        });
-    }
+    void closeQuietly() { core_->closeFileQuietly(); }
 
     std::shared_ptr<SftpConnection::Core> core_;
     QString path_;
@@ -215,13 +188,8 @@ std::unique_ptr<NasChunks> SftpConnection::read(QString path, NasOperation& oper
 
 QCoro::Task<void> SftpConnection::write(QString path, NasChunks& chunks, qint64)
 {
-    auto session = core_->session;
-    QFuture<void> opening = core_->worker.submit([session, path] { session->openForWriting(path); });
-    co_await opening;
-    const std::function<void(const QByteArray&)> writePiece
-        = [session](const QByteArray& data) { session->write(data.constData(), data.size()); };
-    const std::function<void()> closing = [session] { session->closeFile(); };
-    co_await writeChunks(core_->worker, chunks, writePiece, closing, closing);
+    const QFuture<void> opening = core_->call([path](SftpSession& session) { session.openForWriting(path); });
+    co_await core_->writeOpened(opening, chunks);
 }
 
 } // namespace tandelo

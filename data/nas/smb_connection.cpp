@@ -15,12 +15,11 @@ std::exception_ptr closedError()
 
 } // namespace
 
-struct SmbConnection::Core {
-    explicit Core(SmbParameters parameters) : session(std::make_shared<SmbSession>(std::move(parameters))) {}
-
-    NasWorker worker;
-    std::shared_ptr<SmbSession> session;
-    std::shared_ptr<std::atomic<bool>> closed = std::make_shared<std::atomic<bool>>(false);
+struct SmbConnection::Core : NasWorkerCore<SmbSession> {
+    explicit Core(SmbParameters parameters)
+        : NasWorkerCore<SmbSession>(std::make_shared<SmbSession>(std::move(parameters)))
+    {
+    }
 
     // Runs `call` on the worker; a lost session is started again and the call made once more,
     // unless the connection was closed meanwhile.
@@ -57,19 +56,7 @@ QCoro::Task<std::unique_ptr<SmbConnection>> SmbConnection::open(const SmbParamet
 
 void SmbConnection::close()
 {
-    if (!core_ || core_->closed->exchange(true))
-        return;
-    // The session ends on the worker, after the call that runs now; a call stuck on a silent
-    // server is given up after the wait, and the worker frees the session when it returns.
-    auto ending = [](std::shared_ptr<Core> core) -> QCoro::Task<void> {
-        try {
-            std::function<void()> last = [session = core->session] { session->end(); };
-            const std::exception_ptr error = closedError();
-            co_await core->worker.finish(last, std::chrono::milliseconds(kCloseWaitMs), error);
-        } catch (...) {
-        }
-    };
-    ending(core_);
+    NasWorkerCore<SmbSession>::close(core_, std::chrono::milliseconds(kCloseWaitMs), closedError());
 }
 
 QCoro::Task<QList<NasItem>> SmbConnection::list(QString path)
@@ -118,12 +105,7 @@ public:
     ~SmbChunks() override
     {
         if (opened_ && !finished_)
-            core_->worker.submit([session = core_->session] {
-                try {
-                    session->closeFile();
-                } catch (const SmbError&) {
-                }
-            });
+            core_->closeFileQuietly();
     }
 
     QCoro::Task<std::optional<QByteArray>> next() override
@@ -132,19 +114,14 @@ public:
             throw NasCancelled();
         if (!opened_) {
             opened_ = true;
-            QFuture<qint64> opening
-                = core_->repeatable([path = path_](SmbSession& session) { return session.openForReading(path); });
+            QFuture<qint64> opening =
+                core_->repeatable([path = path_](SmbSession& session) { return session.openForReading(path); });
             size_ = co_await opening;
             ask();
         }
         if (!pending_) {
             finished_ = true;
-            QFuture<void> closing = core_->worker.submit([session = core_->session] {
-                try {
-                    session->closeFile();
-                } catch (const SmbError&) {
-                }
-            });
+            QFuture<void> closing = core_->closeFileQuietly();
             co_await closing;
             co_return std::nullopt;
         }
@@ -166,12 +143,13 @@ private:
         const qint64 count = std::min(SmbConnection::kReadPiece, size_ - offset_);
         // A piece lost with the session is read again at the same offset from the file
         // opened anew.
-        pending_ = core_->repeatable([path = path_, offset = offset_, count, first = true](SmbSession& session) mutable {
-            if (!first)
-                session.openForReading(path);
-            first = false;
-            return session.readAt(offset, count);
-        });
+        pending_ =
+            core_->repeatable([path = path_, offset = offset_, count, first = true](SmbSession& session) mutable {
+                if (!first)
+                    session.openForReading(path);
+                first = false;
+                return session.readAt(offset, count);
+            });
     }
 
     std::shared_ptr<SmbConnection::Core> core_;
@@ -193,13 +171,8 @@ std::unique_ptr<NasChunks> SmbConnection::read(QString path, NasOperation& opera
 
 QCoro::Task<void> SmbConnection::write(QString path, NasChunks& chunks, qint64)
 {
-    auto session = core_->session;
-    QFuture<void> opening = core_->repeatable([path](SmbSession& s) { s.openForWriting(path); });
-    co_await opening;
-    const std::function<void(const QByteArray&)> writePiece
-        = [session](const QByteArray& data) { session->write(data.constData(), data.size()); };
-    const std::function<void()> closing = [session] { session->closeFile(); };
-    co_await writeChunks(core_->worker, chunks, writePiece, closing, closing);
+    const QFuture<void> opening = core_->repeatable([path](SmbSession& session) { session.openForWriting(path); });
+    co_await core_->writeOpened(opening, chunks);
 }
 
 } // namespace tandelo
