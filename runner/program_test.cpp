@@ -4,9 +4,11 @@
 
 #include "testing/async.h"
 #include "testing/files.h"
+#include "testing/portal_settings.h"
 #include "testing/require.h"
 #include "testing/session_bus.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,7 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -151,6 +157,30 @@ public:
         env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
         return env;
     }
+    const QString& busAddress() const { return bus_.address(); }
+
+    // A text property of an X window, read as the window manager reads it.
+    QByteArray property(const QString& window, const char* name) const
+    {
+        xcb_connection_t* c = xcb_connect(name_.toLatin1().constData(), nullptr);
+        QByteArray value;
+        if (!xcb_connection_has_error(c)) {
+            xcb_intern_atom_reply_t* a =
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr);
+            if (a && a->atom != XCB_ATOM_NONE) {
+                xcb_get_property_reply_t* p = xcb_get_property_reply(
+                    c, xcb_get_property(c, 0, xcb_window_t(window.toULong()), a->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                    nullptr);
+                if (p)
+                    value = QByteArray(static_cast<const char*>(xcb_get_property_value(p)),
+                                       xcb_get_property_value_length(p));
+                std::free(p);
+            }
+            std::free(a);
+        }
+        xcb_disconnect(c);
+        return value;
+    }
 
 private:
     Child xvfb_;
@@ -201,10 +231,14 @@ protected:
     }
 
     std::unique_ptr<Child> start(const QStringList& args, const QString& folder,
-                                 const QString& program = QStringLiteral(TANDELO_PROGRAM))
+                                 const QString& program = QStringLiteral(TANDELO_PROGRAM),
+                                 const QList<QPair<QString, QString>>& extra = {})
     {
         auto child = std::make_unique<Child>();
-        child->process().setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        for (const auto& [name, value] : extra)
+            env.insert(name, value);
+        child->process().setProcessEnvironment(env);
         child->process().setWorkingDirectory(folder);
         child->process().start(program, args);
         EXPECT_TRUE(child->process().waitForStarted(5000));
@@ -282,14 +316,17 @@ TEST_F(ProgramTest, SecondStartHandsItsFilesToTheFirstAndRaisesIt)
     EXPECT_TRUE(waitUntil([&] { return visibleWindow(first->pid()) == window && activeWindow() == window; }, 10s))
         << "active " << activeWindow().toStdString() << " window " << window.toStdString();
 
-    // Without arguments: restored again, nothing sent.
+    // Without arguments, launched with a startup id: restored again, nothing sent, and the
+    // launch's id is on the window for the window manager.
     xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
     ASSERT_TRUE(waitUntil([&] { return visibleWindow(first->pid()).isEmpty(); }, 10s));
-    auto third = start({}, home_.filePath(QStringLiteral("x")));
+    auto third = start({}, home_.filePath(QStringLiteral("x")), QStringLiteral(TANDELO_PROGRAM),
+                       {{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("launcher-42_TIME1000")}});
     ASSERT_TRUE(third->waitForEnd(10s));
     EXPECT_EQ(third->process().exitCode(), 0);
     EXPECT_TRUE(waitUntil([&] { return visibleWindow(first->pid()) == window && activeWindow() == window; }, 10s));
     EXPECT_TRUE(first->waitFor(QStringLiteral("tandelo.runner: hand-off of 0 paths"), 10s));
+    EXPECT_EQ(display_->property(window, "_NET_STARTUP_ID"), QByteArray("launcher-42_TIME1000"));
     waitUntil([] { return false; }, 500ms);
     EXPECT_EQ(first->linesStarting(QStringLiteral("tandelo.runner: shared:")).size(), 1);
     EXPECT_EQ(first->linesStarting(QStringLiteral("tandelo.runner: take:")).size(), 2);
@@ -333,6 +370,28 @@ TEST_F(ProgramTest, ThreeFilesDraggedOntoTheWindow)
     stop(*first);
 }
 
+TEST_F(ProgramTest, TitleBarFollowsTheDesktopColourScheme)
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(display_->busAddress(), QStringLiteral("portal"));
+    ASSERT_TRUE(bus.isConnected());
+    {
+        tandelo::testing::PortalSettingsStandIn portal(bus);
+        ASSERT_TRUE(portal.registered());
+        portal.set(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QVariant::fromValue(uint(1)));
+        auto first = startFirst();
+        const QString window = waitForWindow(first->pid());
+        ASSERT_FALSE(window.isEmpty());
+        EXPECT_TRUE(waitUntil([&] { return display_->property(window, "_GTK_THEME_VARIANT") == "dark"; }, 10s))
+            << display_->property(window, "_GTK_THEME_VARIANT").toStdString();
+        // Changed while the program runs.
+        portal.set(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QVariant::fromValue(uint(2)));
+        EXPECT_TRUE(waitUntil([&] { return display_->property(window, "_GTK_THEME_VARIANT") == "light"; }, 10s))
+            << first->log().toStdString();
+        stop(*first);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+}
+
 TEST_F(ProgramTest, WithoutItsApplicationLibraryNoWindow)
 {
     // The program alone in a folder, once without data/app.so and once with a broken one.
@@ -371,6 +430,23 @@ TEST_F(ProgramTest, KilledFirstInstanceLeavesTheLockFree)
     EXPECT_FALSE(waitForWindow(next->pid()).isEmpty());
     std::cout << "[ figure ] start after a killed first instance: window after " << clock.elapsed() << " ms\n";
     EXPECT_TRUE(next->linesStarting(QStringLiteral("tandelo: another instance")).isEmpty());
+    stop(*next);
+}
+
+TEST_F(ProgramTest, StartWhileTheFirstIsStoppingBecomesTheNextInstance)
+{
+    auto first = startFirst();
+    ASSERT_FALSE(waitForWindow(first->pid()).isEmpty());
+    first->process().terminate();
+    ASSERT_TRUE(first->waitFor(QStringLiteral("tandelo.app: stopping"), 10s)) << first->log().toStdString();
+    // Not handed to the instance that is going: this start waits for it and runs on its own.
+    auto next = start({QStringLiteral("x/a.txt")}, home_.path());
+    EXPECT_EQ(next->waitFor(QStringLiteral("tandelo.runner: take:")).value_or(QString()),
+              QStringLiteral("tandelo.runner: take: x/a.txt"))
+        << next->log().toStdString();
+    EXPECT_TRUE(first->waitForEnd(10s));
+    EXPECT_EQ(first->process().exitCode(), 0);
+    EXPECT_FALSE(waitForWindow(next->pid()).isEmpty());
     stop(*next);
 }
 

@@ -128,6 +128,14 @@ void RunnerWindow::onDestroy()
 bool RunnerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Close && watched == window() && server_) {
+        // The program is ending (its services stop first): a start from now on waits for the
+        // lock and becomes the running instance, instead of handing its files to this one.
+        qCInfo(lcRunner) << "closing: no more hand-offs";
+        delete server_;
+        server_ = nullptr;
+        return false;
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -1,5 +1,8 @@
 #include "runner/top_level_window.h"
 
+#include "core/theme/desktop_settings.h"
+#include "plugins/window_to_front/x11_window.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,7 +30,24 @@ bool TopLevelWindow::create(const QString& title, QPoint origin, QSize size)
         window_->setScreen(screen);
     window_->move(origin);
     window_->resize(size);
+    if (!settings_)
+        settings_ = new PortalDesktopSettings(QDBusConnection::sessionBus(), this);
+    connect(settings_, &DesktopSettings::changed, this, &TopLevelWindow::updateTitleBarTheme, Qt::UniqueConnection);
+    updateTitleBarTheme();
     return true;
+}
+
+void TopLevelWindow::setDesktopSettings(DesktopSettings* settings)
+{
+    settings_ = settings;
+}
+
+void TopLevelWindow::updateTitleBarTheme()
+{
+    // No preference (or no answer yet): the title bar stays as the window manager draws it.
+    if (!window_ || !settings_ || !settings_->preferredBrightness())
+        return;
+    x11::setThemeVariant(window_, *settings_->preferredBrightness() == Brightness::dark ? "dark" : "light");
 }
 
 bool TopLevelWindow::show()

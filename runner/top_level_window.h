@@ -9,11 +9,13 @@
 
 namespace tandelo {
 
+class DesktopSettings;
+
 // The program's one top-level window. The window itself is the application's root view (it
 // watches its own state and holds its own close until its services have stopped); this places
 // it in logical pixels on the screen under its origin (Qt scales them to that screen's pixels),
-// keeps the keyboard in it when it is activated and ends the program when it is closed if asked
-// to. Subclasses provide the window in onCreate() and let go of what they made in onDestroy().
+// gives its title bar the desktop's dark or light scheme and follows it where the window system
+// lets it, and ends the program when it is closed if asked to. Subclasses provide the window in onCreate() and let go of what they made in onDestroy().
 class TopLevelWindow : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
     void destroy();
     QWidget* window() const { return window_; }
     void setQuitOnClose(bool quit);
+    // Where the desktop's colour scheme comes from (the desktop portal unless set before create()).
+    void setDesktopSettings(DesktopSettings* settings);
 
 protected:
     virtual bool onCreate() { return true; }
@@ -36,7 +40,10 @@ protected:
     void setWindow(QWidget* window);
 
 private:
+    void updateTitleBarTheme();
+
     QPointer<QWidget> window_;
+    QPointer<DesktopSettings> settings_;
     bool quitOnClose_ = false;
     bool created_ = false;
 };

@@ -30,6 +30,8 @@ packages=(
   rclone apache2
   # the program's tests: a window manager under Xvfb that minimises, restores and raises windows
   openbox
+  # the program's window: its title bar variant and launch id on X11
+  libxcb1-dev
 )
 
 missing=()

@@ -58,6 +58,9 @@ PortalDesktopSettings::PortalDesktopSettings(QDBusConnection bus, QObject* paren
 {
     if (!bus_.isConnected())
         return;
+    // The slot's QDBusVariant is found by its type's name: register it first, or in a process
+    // where nothing else has, the connection fails and changes are never heard.
+    qRegisterMetaType<QDBusVariant>();
     bus_.connect(QString::fromLatin1(service), QString::fromLatin1(path), QString::fromLatin1(interface),
                  QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     read(appearance, "color-scheme");

@@ -1,5 +1,7 @@
 #include "plugins/window_to_front/window_to_front_plugin.h"
 
+#include "plugins/window_to_front/x11_window.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -9,9 +11,12 @@ void bringWindowToFront(QWidget* window, const QString& activationToken)
 {
     if (!window)
         return;
-    // Qt's Wayland backend takes the token from here when the window next asks to be activated.
-    if (!activationToken.isEmpty())
+    if (!activationToken.isEmpty()) {
+        // Qt's Wayland backend takes the token from here when the window next asks to be
+        // activated; on X11 it is the launch's startup id.
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+        x11::takeStartupId(window, activationToken.toUtf8());
+    }
     if (window->isMinimized() || !window->isVisible()) {
         if (window->isMaximized())
             window->showMaximized();
