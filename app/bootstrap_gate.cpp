@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tandelo {
 
 namespace {
@@ -98,6 +100,27 @@ BootstrapGate::BootstrapGate(Startup startup, RootFactory makeRoot, ControllerOf
     });
 
     stack_->setCurrentWidget(splash_);
+    // The log says when the first frames are out (the start-up figure reads it).
+    connect(splash_, &Splash::painted, this, [this] {
+        if (std::exchange(splashFrameLogged_, true))
+            return;
+        QTimer::singleShot(0, this, [] { qCInfo(lcApp) << "first frame: splash"; });
+    });
+}
+
+bool BootstrapGate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && root_ && framePending_ &&
+        (watched == root_ || root_->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+        framePending_ = false;
+        for (QWidget* w : watchedForFrame_)
+            if (w)
+                w->removeEventFilter(this);
+        watchedForFrame_.clear();
+        const int generation = generation_;
+        QTimer::singleShot(0, this, [generation] { qCInfo(lcApp) << "first frame: application, generation" << generation; });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 BootstrapGate::~BootstrapGate()
@@ -190,6 +213,13 @@ QCoro::Task<void> BootstrapGate::run(int generation)
     }
     QWidget* root = makeRoot_(std::move(result.controller), result.television);
     root_ = root;
+    // Covered by opaque children, the root itself may never paint: any of its parts counts.
+    framePending_ = true;
+    watchedForFrame_ = {root};
+    for (QWidget* w : root->findChildren<QWidget*>())
+        watchedForFrame_.append(w);
+    for (QWidget* w : watchedForFrame_)
+        w->installEventFilter(this);
     stack_->addWidget(root);
     showPage(root);
     emit rootShown(root);

@@ -91,6 +91,9 @@ signals:
     // A start-up failed; its error is shown.
     void startupFailed(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QCoro::Task<void> run(int generation);
     void showPage(QWidget* page);
@@ -113,6 +116,9 @@ private:
     bool stopping_ = false;
     // A start-up of the current generation is running.
     bool pending_ = false;
+    bool splashFrameLogged_ = false;
+    bool framePending_ = false;
+    QList<QPointer<QWidget>> watchedForFrame_;
     // Set while stopping: the controller of a start-up that finishes during the stop.
     std::function<void(std::unique_ptr<AppController>)> lateController_;
 };
