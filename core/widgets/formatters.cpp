@@ -51,4 +51,9 @@ QString shortFingerprint(const QString& fingerprint)
     return formatFingerprint(fingerprint.left(16)) + QChar(0x2026);
 }
 
+QString leftToRightIsolate(const QString& text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 } // namespace tandelo

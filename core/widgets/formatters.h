@@ -19,5 +19,8 @@ QString formatShortDate(const QDateTime& at, const QString& language);
 // How screens abbreviate a fingerprint: its first 16 digits in groups of four, upper case,
 // and an ellipsis ("3F9A 3F9A 3F9A 3F9A…").
 QString shortFingerprint(const QString& fingerprint);
+// Text that reads left to right whatever surrounds it (fingerprints, addresses inside a
+// sentence of a right-to-left language): wrapped in a left-to-right isolate.
+QString leftToRightIsolate(const QString& text);
 
 } // namespace tandelo

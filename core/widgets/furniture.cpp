@@ -161,13 +161,16 @@ PageFrame::PageFrame(ScreenContext& context, const QString& title, QWidget* pare
     row->addStretch(1);
     list_ = new QVBoxLayout(column_);
     list_->setSpacing(0);
-    list_->setAlignment(Qt::AlignTop);
+    // The parts sit at the top, each as tall as its width needs; a stretch below them takes
+    // the rest. (An aligned layout would be laid out at its preferred width's height, which
+    // at a narrow width is less than its wrapped text needs.)
+    list_->addStretch(1);
     if (!title.isEmpty()) {
         title_ = new TextLabel(context, title, TextRole::headlineMedium, 800);
         title_->setLetterSpacing(-0.5);
         title_->setHeading(true);
         title_->setContentsMargins(0, 4, 0, 16);
-        list_->addWidget(title_);
+        list_->insertWidget(list_->count() - 1, title_);
     }
     setWidget(body);
     connect(&context_, &ScreenContext::metricsChanged, this, &PageFrame::applyMargins);
@@ -176,7 +179,7 @@ PageFrame::PageFrame(ScreenContext& context, const QString& title, QWidget* pare
 
 void PageFrame::addPart(QWidget* part)
 {
-    list_->addWidget(part);
+    list_->insertWidget(list_->count() - 1, part);
 }
 
 QList<QWidget*> PageFrame::parts() const

@@ -173,7 +173,7 @@ ThisDeviceCard::ThisDeviceCard(ScreenContext& context, QWidget* parent) : QWidge
         visible_->setContentsMargins(0, 4, 0, 0);
         col->addWidget(visible_);
         fingerprint_ = new TextLabel(context, t.fingerprintLabel() + QStringLiteral(": ")
-                                                  + shortFingerprint(self.fingerprint()),
+                                                  + leftToRightIsolate(shortFingerprint(self.fingerprint())),
                                      TextRole::bodySmall);
         fingerprint_->setMonospace(true);
         fingerprint_->setMaxLines(2);

@@ -124,7 +124,7 @@ TEST(HomePageTest, TheVisibilityLineFollowsDiscoveryAndTheCardShowsTheFingerprin
     HomePage page(h.ctx(), {});
     ThisDeviceCard* card = page.thisDevice();
     EXPECT_EQ(card->aliasLabel()->text(), "Studio desktop");
-    EXPECT_EQ(card->fingerprintLabel()->text(), QStringLiteral("Fingerprint: 3F9A 6C21 3F9A 6C21…"));
+    EXPECT_EQ(card->fingerprintLabel()->text(), QStringLiteral("Fingerprint: \u20663F9A 6C21 3F9A 6C21…\u2069"));
     EXPECT_TRUE(card->visibilityLabel()->isVisibleTo(card));
     EXPECT_EQ(card->visibilityLabel()->text(), "Visible to nearby devices as Studio desktop");
     setup.discovery->setPhase(DiscoveryPhase::idle);

@@ -101,7 +101,7 @@ ReceivePage::ReceivePage(ScreenContext& context, std::function<void(AppDestinati
         identityColumn_->addWidget(qr_, 0, Qt::AlignHCenter);
         identityColumn_->addSpacing(12);
         fingerprint_ = new TextLabel(context, t.fingerprintLabel() + QStringLiteral(": ")
-                                                  + shortFingerprint(self.fingerprint()),
+                                                  + leftToRightIsolate(shortFingerprint(self.fingerprint())),
                                      TextRole::bodySmall, -1, colors::onSurfaceVariant);
         fingerprint_->setMonospace(true);
         fingerprint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -197,7 +197,7 @@ QCoro::Task<void> ReceivePage::loadAddresses()
     const QStringList items = ownAddressItems(addresses, context_.controller().controlPort());
     if (items.isEmpty())
         co_return;
-    addresses_ = new TextLabel(context_, context_.texts().addressOwn(items.join(QStringLiteral(", "))),
+    addresses_ = new TextLabel(context_, context_.texts().addressOwn(leftToRightIsolate(items.join(QStringLiteral(", ")))),
                                TextRole::bodySmall, -1, colors::onSurfaceVariant);
     addresses_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     addresses_->setContentsMargins(0, 4, 0, 0);

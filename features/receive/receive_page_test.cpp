@@ -48,12 +48,12 @@ TEST(ReceivePageTest, TheIdentityCardWithQrFingerprintAndAddresses)
     ASSERT_TRUE(page.qr());
     EXPECT_EQ(page.qr()->data(), setup.self->pairingPayload().toUri());
     EXPECT_EQ(page.qr()->accessibleName(), "Fingerprint");
-    EXPECT_EQ(page.fingerprintLabel()->text(), QStringLiteral("Fingerprint: 3F9A 6C21 3F9A 6C21…"));
+    EXPECT_EQ(page.fingerprintLabel()->text(), QStringLiteral("Fingerprint: \u20663F9A 6C21 3F9A 6C21…\u2069"));
     EXPECT_TRUE(page.visibilityLabel()->isVisibleTo(&page));
     setup.discovery->setPhase(DiscoveryPhase::idle);
     EXPECT_FALSE(page.visibilityLabel()->isVisibleTo(&page));
     ASSERT_TRUE(waitUntil([&] { return page.addressLabel() != nullptr; }));
-    EXPECT_EQ(page.addressLabel()->text(), "This device: 192.168.1.23 (#23), 10.0.0.5 (#5)");
+    EXPECT_EQ(page.addressLabel()->text(), QStringLiteral("This device: \u2066192.168.1.23 (#23), 10.0.0.5 (#5)\u2069"));
     page.historyButton()->click();
     EXPECT_EQ(went, QList<AppDestination>{AppDestination::history});
 }

@@ -61,7 +61,7 @@ OfferIdentity::OfferIdentity(ScreenContext& context, const TransferSession& sess
     col->addLayout(trustRow);
 
     fingerprint_ = new TextLabel(context, t.fingerprintLabel() + QStringLiteral(": ")
-                                              + shortFingerprint(session.peer().fingerprint()),
+                                              + leftToRightIsolate(shortFingerprint(session.peer().fingerprint())),
                                  TextRole::bodyMedium, -1, colors::onSurfaceVariant);
     fingerprint_->setMaxLines(2);
     col->addWidget(fingerprint_);

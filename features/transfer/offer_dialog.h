@@ -55,6 +55,7 @@ public:
 
     OfferDialog(ScreenContext& context, const TransferSession& session, QWidget* parent = nullptr);
     static RouteOptions options(const ScreenContext& context);
+    QSize sizeHint() const override { return {contentWidth + 48, heightForWidth(contentWidth + 48)}; }
 
     const QString& sessionId() const { return id_; }
     TextLabel* alias() const { return alias_; }

@@ -387,6 +387,13 @@ RouteOptions TransferProgress::options(const ScreenContext& context)
     return o;
 }
 
+int TransferProgress::heightForWidth(int width) const
+{
+    if (!session_)
+        return placeholderHeight;
+    return content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
+}
+
 void TransferProgress::setSessions(const QList<TransferSession>& sessions)
 {
     sessions_ = sessions;

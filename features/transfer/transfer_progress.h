@@ -111,6 +111,10 @@ public:
     TransferProgress(ScreenContext& context, QString id, std::function<void()> historyAction,
                      std::optional<QString> historyLabel = std::nullopt, QWidget* parent = nullptr);
     static RouteOptions options(const ScreenContext& context);
+    // As wide as the dialog may be; as tall as its parts at that width.
+    QSize sizeHint() const override { return {maxWidth, heightForWidth(maxWidth)}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
     const QString& sessionId() const { return id_; }
     const std::optional<ProgressView>& view() const { return view_; }

@@ -17,6 +17,7 @@ inline AppControllerOptions withEngine(std::shared_ptr<RecordingEngine> engine, 
 } // namespace tandelo::testing
 
 #include "features/devices/devices_test_support.h"
+#include "app/save_folder.h"
 #include "protocol/pairing.h"
 
 #include <QStringList>
@@ -29,6 +30,14 @@ inline SelfInfo sampleSelf(const QString& alias = QStringLiteral("Studio desktop
     const QString fp = QStringLiteral("3f9a6c21").repeated(8);
     return SelfInfo(DeviceDescriptor(fp.left(32), alias, DevicePlatform::windows, fp, {}), QByteArray(32, '\x11'));
 }
+
+// A folder chooser that is never asked; the desktop program has one, and the progress dialog
+// offers "Open folder" only where one exists.
+class UnusedFolderPicker final : public SaveFolderPicker {
+public:
+    QCoro::Task<std::optional<SaveFolderChoice>> choose() const override { co_return std::nullopt; }
+    std::optional<QString> restore(const QString&) const override { return std::nullopt; }
+};
 
 // A controller as a running program has it: this device, a scripted discovery, a recording
 // engine, two local addresses on the default port and the received folder.
@@ -51,6 +60,7 @@ struct DeviceSetup {
         o.identityError = identityError;
         o.controlPort = port;
         o.receivedDirectory = received;
+        o.folderPicker = std::make_shared<UnusedFolderPicker>();
         o.initial = o.initial.withApprovalPolicy(policy);
         const QStringList list = addresses;
         o.localAddresses = [list]() -> QCoro::Task<QStringList> { co_return list; };
