@@ -2,6 +2,7 @@
 
 #include "data/cloud/cloud_items.h"
 #include "net/errors.h"
+#include "protocol/exceptions.h"
 
 #include "net/socket_wait.h"
 
@@ -18,8 +19,6 @@
 namespace tandelo {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Qt's network access keeps at most 32 KiB of a request body in the socket and hands answers
 // over from its own thread in pieces of a few KiB: file contents go direct instead.
@@ -45,28 +44,31 @@ QString originOf(const QUrl& url)
     return url.scheme().toLower() + QStringLiteral("://") + url.host().toLower() + u':' + QString::number(url.port(tls ? 443 : 80));
 }
 
-// Reads an answer from the socket within the deadlines; every wait re-checks the socket.
+// Waits on the socket until it moves; the time limits are timers that abort it.
+QCoro::Task<void> settle(QSslSocket* socket, detail::SocketWaitFor what)
+{
+    co_await detail::SocketWait(socket, what, noLimit);
+}
+
+// Reads an answer from the socket; every wait re-checks the socket.
 class DirectReader {
 public:
     explicit DirectReader(QSslSocket* socket) : socket_(socket) {}
 
     // Waits for more to read; false when the peer has closed and nothing is left.
-    QCoro::Task<bool> more(Clock::time_point deadline)
+    QCoro::Task<bool> more()
     {
         for (;;) {
             if (socket_->bytesAvailable() > 0)
                 co_return true;
             if (socket_->state() != QAbstractSocket::ConnectedState)
                 co_return false;
-            const detail::SocketWake woke =
-                co_await detail::SocketWait(socket_, detail::SocketWaitFor::readable, detail::remaining(deadline));
-            if (woke == detail::SocketWake::timedOut && socket_->bytesAvailable() == 0)
-                throw TimeoutException(timedOutText);
+            co_await settle(socket_, detail::SocketWaitFor::readable);
         }
     }
 
     // One line of the head or of the chunk framing, without its line end.
-    QCoro::Task<QByteArray> line(Clock::time_point deadline)
+    QCoro::Task<QByteArray> line()
     {
         for (;;) {
             if (socket_->canReadLine()) {
@@ -79,10 +81,7 @@ public:
                 throw NetworkException(QStringLiteral("The server sent a line that is too long."));
             if (socket_->state() != QAbstractSocket::ConnectedState)
                 throw NetworkException(closedEarly);
-            const detail::SocketWake woke =
-                co_await detail::SocketWait(socket_, detail::SocketWaitFor::readable, detail::remaining(deadline));
-            if (woke == detail::SocketWake::timedOut && !socket_->canReadLine())
-                throw TimeoutException(timedOutText);
+            co_await settle(socket_, detail::SocketWaitFor::readable);
         }
     }
 
@@ -92,7 +91,8 @@ private:
 
 } // namespace
 
-CloudHttp::CloudHttp(QList<QSslCertificate> authorities) : authorities_(std::move(authorities))
+CloudHttp::CloudHttp(QList<QSslCertificate> authorities, TimerFactory timers)
+    : authorities_(std::move(authorities)), timers_(std::move(timers))
 {
     manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     manager_.setAutoDeleteReplies(false);
@@ -153,7 +153,7 @@ QCoro::Task<CloudResponse> CloudHttp::stream(CloudRequest request, Sink sink)
 
 QCoro::Task<CloudResponse> CloudHttp::sendOnce(const CloudRequest& request, const Sink* sink)
 {
-    if (sink || request.body.size() >= directBody)
+    if (sink || request.bodyReader || request.body.size() >= directBody)
         co_return co_await sendDirect(request, sink);
     QNetworkRequest req(request.url);
     for (const auto& [name, value] : request.headers)
@@ -167,97 +167,72 @@ QCoro::Task<CloudResponse> CloudHttp::sendOnce(const CloudRequest& request, cons
     std::unique_ptr<QNetworkReply> reply(
         manager_.sendCustomRequest(req, request.method, request.method == "GET" ? QByteArray() : request.body));
     bool timedOut = false;
-    QTimer limit;
-    if (request.limit) {
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, reply.get(), [&timedOut, r = reply.get()] {
+    std::unique_ptr<OneShotTimer> limit;
+    if (request.limit)
+        limit = timers_(*request.limit, [&timedOut, r = QPointer<QNetworkReply>(reply.get())] {
             timedOut = true;
-            r->abort();
+            if (r)
+                r->abort();
         });
-        limit.start(*request.limit);
-    }
-    auto statusOf = [&reply]() { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); };
-    CloudResponse response;
-    bool streaming = false;
-    if (sink) {
-        // Waits piece by piece: the whole-response timer alone cannot tell a slow server from a
-        // silent one.
-        bool silent = false;
-        const auto sent = std::chrono::steady_clock::now();
-        for (;;) {
-            if (!streaming && statusOf().isValid()) {
-                const int status = statusOf().toInt();
-                if (status >= 200 && status <= 299) {
-                    streaming = true;
-                    response.status = status;
-                    response.headers = reply->rawHeaderPairs();
-                }
-            }
-            if (streaming && reply->bytesAvailable() > 0) {
-                (*sink)(response, reply->readAll());
-                continue;
-            }
-            if (reply->isFinished() || timedOut)
-                break;
-            std::optional<std::chrono::milliseconds> wait;
-            if (statusOf().isValid()) {
-                wait = request.silenceLimit;
-            } else if (request.headerLimit) {
-                const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
-                wait = std::max(*request.headerLimit - spent, std::chrono::milliseconds(1));
-            }
-            // One timer wakes the loop: at once on data, headers or the end, else when the wait runs out.
-            QTimer wake;
-            wake.setSingleShot(true);
-            bool woke = false;
-            auto rouse = [&wake, &woke] {
-                woke = true;
-                wake.start(0);
-            };
-            QObject::connect(reply.get(), &QNetworkReply::readyRead, &wake, rouse);
-            QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &wake, rouse);
-            QObject::connect(reply.get(), &QNetworkReply::finished, &wake, rouse);
-            QObject::connect(reply.get(), &QNetworkReply::errorOccurred, &wake, rouse);
-            // waitForTimeout needs a running timer: without a wait of its own, a day stands for
-            // "until the reply moves or the whole-response limit ends it".
-            wake.start(wait ? *wait : std::chrono::milliseconds(std::chrono::hours(24)));
-            co_await qCoro(wake).waitForTimeout();
-            if (!woke && !timedOut) {
-                silent = true;
-                reply->abort();
-                break;
-            }
-        }
-        if (silent) {
-            limit.stop();
-            throw TimeoutException(QStringLiteral("Cloud request timed out"));
-        }
-    } else if (!reply->isFinished()) {
+    if (!reply->isFinished())
         co_await qCoro(reply.get()).waitForFinished();
-    }
-    limit.stop();
+    limit.reset();
     if (timedOut)
-        throw TimeoutException(QStringLiteral("Cloud request timed out"));
-    const QVariant status = statusOf();
+        throw TimeoutException(timedOutText);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw NetworkException(reply->errorString());
-    if (streaming) {
-        // A body cut off by the peer is a failure, not a short file.
-        if (reply->error() != QNetworkReply::NoError)
-            throw NetworkException(reply->errorString());
-        co_return response;
-    }
+    CloudResponse response;
     response.status = status.toInt();
     response.body = reply->readAll();
     response.headers = reply->rawHeaderPairs();
     co_return response;
 }
 
+// The three limits of a direct exchange: each runs on a timer that, when it fires, aborts the
+// socket, so whatever the exchange waits for ends and the failure is reported as a time-out.
+struct CloudHttp::Limits {
+    bool fired = false;
+    QPointer<QSslSocket> socket;
+    std::unique_ptr<OneShotTimer> whole;
+    // Until the response head, then between two pieces of the body.
+    std::unique_ptr<OneShotTimer> quiet;
+    std::function<void()> expire;
+};
+
 QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sink* sink)
 {
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point whole = request.limit ? start + *request.limit : start + noLimit;
-    const Clock::time_point headDeadline = std::min(whole, request.headerLimit ? start + *request.headerLimit : whole);
+    auto limits = std::make_shared<Limits>();
+    limits->expire = [weak = std::weak_ptr<Limits>(limits)] {
+        if (const auto l = weak.lock()) {
+            l->fired = true;
+            if (l->socket)
+                l->socket->abort();
+        }
+    };
+    if (request.limit)
+        limits->whole = timers_(*request.limit, limits->expire);
+    if (request.headerLimit)
+        limits->quiet = timers_(*request.headerLimit, limits->expire);
+    CloudResponse response;
+    std::exception_ptr failure;
+    try {
+        response = co_await exchangeDirect(request, sink, *limits);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    limits->whole.reset();
+    limits->quiet.reset();
+    if (failure) {
+        if (limits->fired)
+            throw TimeoutException(timedOutText);
+        std::rethrow_exception(failure);
+    }
+    co_return response;
+}
+
+QCoro::Task<CloudResponse> CloudHttp::exchangeDirect(const CloudRequest& request, const Sink* sink, Limits& limits)
+{
     const QString origin = originOf(request.url);
     const bool tls = request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 
@@ -282,18 +257,14 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
         } else {
             socket->connectToHost(request.url.host(), port);
         }
-        for (;;) {
-            if (tls ? socket->isEncrypted() : socket->state() == QAbstractSocket::ConnectedState)
-                break;
-            if (socket->state() == QAbstractSocket::UnconnectedState || socket->error() != QAbstractSocket::UnknownSocketError)
-                throw NetworkException(socket->errorString());
-            const detail::SocketWake woke =
-                co_await detail::SocketWait(socket.get(), tls ? detail::SocketWaitFor::encrypted : detail::SocketWaitFor::connected,
-                                            detail::remaining(headDeadline));
-            if (woke == detail::SocketWake::timedOut &&
-                !(tls ? socket->isEncrypted() : socket->state() == QAbstractSocket::ConnectedState))
-                throw TimeoutException(timedOutText);
-        }
+    }
+    limits.socket = socket.get();
+    if (limits.fired)
+        throw TimeoutException(timedOutText);
+    while (!(tls ? socket->isEncrypted() : socket->state() == QAbstractSocket::ConnectedState)) {
+        if (socket->state() == QAbstractSocket::UnconnectedState || socket->error() != QAbstractSocket::UnknownSocketError)
+            throw NetworkException(socket->errorString());
+        co_await settle(socket.get(), tls ? detail::SocketWaitFor::encrypted : detail::SocketWaitFor::connected);
     }
 
     QByteArray target = request.url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
@@ -307,12 +278,13 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
             head += name + ": " + value + "\r\n";
     }
     const QByteArray& body = request.body;
-    if (!body.isEmpty() || request.method != "GET")
-        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    const qint64 bodyLength = request.bodyReader ? request.bodyLength : body.size();
+    if (bodyLength > 0 || request.method != "GET")
+        head += "Content-Length: " + QByteArray::number(bodyLength) + "\r\n";
     head += "Accept-Encoding: identity\r\n\r\n";
     socket->write(head);
     bool answeredEarly = false;
-    for (qint64 sent = 0; sent < body.size();) {
+    for (qint64 sent = 0; sent < bodyLength;) {
         if (socket->bytesAvailable() > 0) {
             // The server answers before taking the whole body: the connection is not reused.
             answeredEarly = true;
@@ -321,15 +293,19 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
         if (socket->state() != QAbstractSocket::ConnectedState)
             throw NetworkException(socket->error() != QAbstractSocket::UnknownSocketError ? socket->errorString() : closedEarly);
         if (socket->bytesToWrite() + socket->encryptedBytesToWrite() < writeWindow) {
-            const qint64 n = std::min(writePiece, body.size() - sent);
-            socket->write(body.constData() + sent, n);
+            const qint64 n = std::min(writePiece, bodyLength - sent);
+            if (request.bodyReader) {
+                const QByteArray piece = request.bodyReader(sent, n);
+                if (piece.size() != n)
+                    throw StateError(QStringLiteral("The body to send ended early."));
+                socket->write(piece);
+            } else {
+                socket->write(body.constData() + sent, n);
+            }
             sent += n;
             continue;
         }
-        const detail::SocketWake woke =
-            co_await detail::SocketWait(socket.get(), detail::SocketWaitFor::written, detail::remaining(whole));
-        if (woke == detail::SocketWake::timedOut && socket->bytesToWrite() + socket->encryptedBytesToWrite() >= writeWindow)
-            throw TimeoutException(timedOutText);
+        co_await settle(socket.get(), detail::SocketWaitFor::written);
     }
 
     DirectReader reader(socket.get());
@@ -339,7 +315,7 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
     bool closes = answeredEarly;
     // Interim answers (100 Continue) are skipped.
     do {
-        const QByteArray status = co_await reader.line(headDeadline);
+        const QByteArray status = co_await reader.line();
         bool ok = false;
         response.status = status.split(' ').value(1).toInt(&ok);
         if (!status.startsWith("HTTP/1.") || !ok)
@@ -347,7 +323,7 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
         response.headers.clear();
         int lines = 0;
         for (;;) {
-            const QByteArray line = co_await reader.line(headDeadline);
+            const QByteArray line = co_await reader.line();
             if (line.isEmpty())
                 break;
             if (++lines > maxHeaderLines)
@@ -377,11 +353,16 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
     if (noBody)
         length = 0;
     const bool streamed = sink && response.status >= 200 && response.status <= 299;
-    auto bodyDeadline = [&] {
-        return std::min(whole, request.silenceLimit ? Clock::now() + *request.silenceLimit : whole);
+    // From the head on, the quiet limit is the silence between two pieces.
+    auto quiet = [&] {
+        limits.quiet.reset();
+        if (request.silenceLimit)
+            limits.quiet = timers_(*request.silenceLimit, limits.expire);
     };
+    quiet();
     auto take = [&](qint64 most) {
         const QByteArray piece = socket->read(std::min({socket->bytesAvailable(), most, bodyPiece}));
+        quiet();
         if (streamed) {
             (*sink)(response, piece);
         } else {
@@ -394,25 +375,25 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
     if (chunked) {
         for (;;) {
             bool ok = false;
-            const QByteArray sizeLine = co_await reader.line(bodyDeadline());
+            const QByteArray sizeLine = co_await reader.line();
             qint64 left = sizeLine.split(';').value(0).trimmed().toLongLong(&ok, 16);
             if (!ok || left < 0)
                 throw NetworkException(QStringLiteral("The server sent a broken chunk."));
             if (left == 0)
                 break;
             while (left > 0) {
-                const bool more = co_await reader.more(bodyDeadline());
+                const bool more = co_await reader.more();
                 if (!more)
                     throw NetworkException(closedEarly);
                 left -= take(left);
             }
-            const QByteArray end = co_await reader.line(bodyDeadline());
+            const QByteArray end = co_await reader.line();
             if (!end.isEmpty())
                 throw NetworkException(QStringLiteral("The server sent a broken chunk."));
         }
         // Trailer lines, up to the empty one.
         for (int lines = 0;; ++lines) {
-            const QByteArray trailer = co_await reader.line(bodyDeadline());
+            const QByteArray trailer = co_await reader.line();
             if (trailer.isEmpty())
                 break;
             if (lines >= maxHeaderLines)
@@ -420,7 +401,7 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
         }
     } else if (length >= 0) {
         for (qint64 left = length; left > 0;) {
-            const bool more = co_await reader.more(bodyDeadline());
+            const bool more = co_await reader.more();
             if (!more)
                 throw NetworkException(closedEarly);
             left -= take(left);
@@ -429,13 +410,16 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
         // Without a length the body ends with the connection.
         closes = true;
         for (;;) {
-            const bool more = co_await reader.more(bodyDeadline());
+            const bool more = co_await reader.more();
             if (!more)
                 break;
             take(bodyPiece);
         }
     }
-    if (!closes && socket->state() == QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0) {
+    limits.socket = nullptr;
+    limits.whole.reset();
+    limits.quiet.reset();
+    if (!closes && !limits.fired && socket->state() == QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0) {
         idle_ = std::move(socket);
         idleOrigin_ = origin;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/cloud/cloud_types.h"
+#include "net/timer.h"
 
 #include <QByteArray>
 #include <QList>
@@ -30,6 +31,10 @@ struct CloudRequest {
     QUrl url;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // A large body read in pieces as it is sent (an upload chunk from its file), in place of
+    // `body`: `bodyLength` bytes, `bodyReader(offset, length)` giving each piece.
+    std::function<QByteArray(qint64 offset, qint64 length)> bodyReader;
+    qint64 bodyLength = 0;
     // The whole response must arrive within this time; none when absent.
     std::optional<std::chrono::milliseconds> limit;
     // For a streamed answer: until the response headers, and between two pieces of the body.
@@ -42,10 +47,11 @@ struct CloudRequest {
 // The HTTP client of the cloud service. TLS is checked against the system's certificate
 // authorities, or against the given ones only (a test's own authority). File contents (streamed
 // answers and large request bodies) go over a TLS socket of its own on this thread, with
-// back-pressure both ways; the other calls go through Qt's network access.
+// back-pressure both ways; the other calls go through Qt's network access. The time limits run
+// on the given timers.
 class CloudHttp {
 public:
-    explicit CloudHttp(QList<QSslCertificate> authorities = {});
+    explicit CloudHttp(QList<QSslCertificate> authorities = {}, TimerFactory timers = systemTimers());
     ~CloudHttp();
 
     // Sends the request and returns whatever status the server answers. A transport failure is a
@@ -65,6 +71,8 @@ private:
     QCoro::Task<CloudResponse> sendOnce(const CloudRequest& request, const Sink* sink);
     // One exchange in HTTP/1.1 on a socket of ours (kept open for the next one to the same origin).
     QCoro::Task<CloudResponse> sendDirect(CloudRequest request, const Sink* sink);
+    struct Limits;
+    QCoro::Task<CloudResponse> exchangeDirect(const CloudRequest& request, const Sink* sink, Limits& limits);
 
     struct SocketDeleter {
         void operator()(QSslSocket* socket) const;
@@ -73,6 +81,7 @@ private:
 
     QNetworkAccessManager manager_;
     QList<QSslCertificate> authorities_;
+    TimerFactory timers_;
     // The connection left open by the last direct exchange, and its origin.
     SocketPtr idle_;
     QString idleOrigin_;

@@ -107,7 +107,7 @@ bool isCloudCallback(const QUrl& expected, const QUrl& uri)
 }
 
 CloudService::CloudService(CloudSettings settings, CloudPlatform platform)
-    : settings_(std::move(settings)), platform_(std::move(platform)), http_(settings_.authorities),
+    : settings_(std::move(settings)), platform_(std::move(platform)), http_(settings_.authorities, platform_.timers),
       signIn_(platform_.openBrowser, platform_.raiseWindow, platform_.timers)
 {
     if (!platform_.store)

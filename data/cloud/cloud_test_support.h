@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,31 @@ private:
     QTemporaryDir scratch_;
     CloudPlatform platform_;
     std::vector<std::unique_ptr<QProcess>> agents_;
+};
+
+// Moves a manual clock on by `step` each time the stand-in starts holding an answer back (a stall
+// fault), so a stalled request meets its time limit at once, while no answer that is merely slow on
+// a loaded machine ever does: the clock stands still between stalls.
+class StallWatch {
+public:
+    StallWatch(const CloudStandin& standin, ManualTimers clock, std::chrono::milliseconds step)
+        : standin_(standin), clock_(std::move(clock)), step_(step)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            const int stalls = standin_.control(QStringLiteral("/stalls")).at("stalls").get<int>();
+            for (; seen_ < stalls; ++seen_)
+                clock_.advance(step_);
+        });
+        poll_.start(10);
+    }
+    int stalls() const { return seen_; }
+
+private:
+    const CloudStandin& standin_;
+    ManualTimers clock_;
+    std::chrono::milliseconds step_;
+    QTimer poll_;
+    int seen_ = 0;
 };
 
 // Whether headless Chromium with its driver and Selenium is installed; what is missing otherwise.

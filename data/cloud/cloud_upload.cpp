@@ -27,6 +27,14 @@ QByteArray readChunk(QFile& file, qint64 offset, qint64 length)
     return chunk;
 }
 
+// A chunk's body, read from the file piece by piece as it is sent: nothing holds the whole chunk,
+// and a chunk sent again is read from the disk again.
+void chunkBody(CloudRequest& request, QFile& file, qint64 offset, qint64 length)
+{
+    request.bodyLength = length;
+    request.bodyReader = [&file, offset](qint64 at, qint64 n) { return readChunk(file, offset + at, n); };
+}
+
 // The number after the last "-" of a Range header, plus one; 0 when absent or not a number.
 qint64 rangeEnd(const QByteArray& range)
 {
@@ -244,7 +252,7 @@ QCoro::Task<void> CloudService::uploadDropbox(QString token, QFile& file, QStrin
             n = std::min(dropboxChunk, length - offset);
             request.url = hostUrl(CloudHost::dropboxContent, QStringLiteral("/2/files/upload_session/append_v2"));
             request.headers.append({"Dropbox-API-Arg", headerJson({{"cursor", cursor}, {"close", offset + n >= length}})});
-            request.body = readChunk(file, offset, n);
+            chunkBody(request, file, offset, n);
             request.limit = settings_.chunkLimit;
         }
         std::optional<CloudResponse> response;
@@ -254,7 +262,6 @@ QCoro::Task<void> CloudService::uploadDropbox(QString token, QFile& file, QStrin
         } catch (const NetworkException&) {
             failure = std::current_exception();
         }
-        request.body.clear();
         if (failure) {
             // A lost answer: send the same chunk again; Dropbox says the offset if it arrived.
             if (finishing || ++retries > retriesAllowed)
@@ -310,7 +317,7 @@ QCoro::Task<void> CloudService::uploadRanges(QFile& file, QUrl url, qint64 total
                            {"Content-Length", QByteArray::number(n)},
                            {"Content-Range", "bytes " + QByteArray::number(offset) + '-' + QByteArray::number(offset + n - 1) +
                                                  '/' + QByteArray::number(total)}};
-        request.body = readChunk(file, offset, n);
+        chunkBody(request, file, offset, n);
         request.limit = settings_.chunkLimit;
         std::exception_ptr failure;
         try {

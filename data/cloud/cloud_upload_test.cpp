@@ -207,13 +207,13 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
         json faults;
         Outcome outcome;
     } cases[] = {
-        {"three stalled appends", CloudProvider::dropbox, {{"upload_stall", 3}, {"upload_stall_seconds", 5}}, stored},
-        {"four stalled appends", CloudProvider::dropbox, {{"upload_stall", 4}, {"upload_stall_seconds", 5}}, stalled},
+        {"three stalled appends", CloudProvider::dropbox, {{"upload_stall", 3}}, stored},
+        {"four stalled appends", CloudProvider::dropbox, {{"upload_stall", 4}}, stalled},
         {"a short range", CloudProvider::google, {{"google_keep_only", 4194304}}, stored},
         {"a 308 without range", CloudProvider::google, {{"google_no_range", 1}}, stored},
         {"four 308s without range", CloudProvider::google, {{"google_no_range", 4}}, noProgress},
-        {"three stalled ranges", CloudProvider::onedrive, {{"upload_stall", 3}, {"upload_stall_seconds", 5}}, stored},
-        {"four stalled ranges", CloudProvider::google, {{"upload_stall", 4}, {"upload_stall_seconds", 5}}, stalled},
+        {"three stalled ranges", CloudProvider::onedrive, {{"upload_stall", 3}}, stored},
+        {"four stalled ranges", CloudProvider::google, {{"upload_stall", 4}}, stalled},
         {"an answer that is not JSON", CloudProvider::onedrive, {{"upload_bad_body", 1}}, stored},
         {"a refused range", CloudProvider::onedrive, {{"upload_refuse", 503}}, refused},
         {"a full drive", CloudProvider::onedrive, {{"upload_full", true}}, full},
@@ -222,8 +222,10 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(providerName(c.provider) + ": " + c.what);
-        CloudHarness h;
-        h.configure([](CloudSettings& s) { s.chunkLimit = std::chrono::seconds(4); });
+        // The time limits run on a clock that moves a whole chunk limit at each stall.
+        ManualTimers clock;
+        CloudHarness h(std::make_shared<InMemorySecretStore>(), clock.factory());
+        const StallWatch watch(h.standin, clock, CloudSettings().chunkLimit);
         const CloudAccount account = h.connect(c.provider);
         h.standin.faults(c.faults);
         h.standin.control("/log/clear");
@@ -258,6 +260,7 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
             EXPECT_THROW(run(), TimeoutException);
             break;
         }
+        EXPECT_EQ(watch.stalls(), c.faults.value("upload_stall", 0));
         const auto item = findNamed(runTask(h.service->list(account, std::nullopt)), QStringLiteral("big.bin"));
         EXPECT_EQ(bool(item), c.outcome == stored);
         if (item) {

@@ -178,27 +178,49 @@ protected:
         options.temporaryFolder = scratch_.filePath(QStringLiteral("private"));
         options.cloud = std::shared_ptr<CloudService>(h.service.get(), [](CloudService*) {});
         nas = std::make_unique<NasService>(std::make_unique<InMemorySecretStore>(), options);
-        const CopyServers& s = *copyServers;
         sftp = GetParam() == NasProtocol::sftp;
-        account = runTask(nas->save(
-            sftp ? NasAccount(newId(), QStringLiteral("Box"), NasProtocol::sftp, QStringLiteral("127.0.0.1"), s.ssh.port(),
-                              tandelo::testing::NasTestUser::name(), {}, {}, s.ssh.fingerprint())
-                 : NasAccount(newId(), QStringLiteral("Dav"), NasProtocol::webdav, QStringLiteral("127.0.0.1"),
-                              s.dav->port(), user, {}, {}, {}, s.certificate->opensslFingerprint()),
-            sftp ? tandelo::testing::NasTestUser::password() : password));
-        // A folder of this test's own on the server.
-        const QString folder = QStringLiteral("copies-") + newId();
-        remoteFolder = (sftp ? QStringLiteral("./") : QStringLiteral("/")) + folder;
-        diskFolder = (sftp ? s.ssh.home() : s.dav->root()) + u'/' + folder;
-        QDir().mkpath(diskFolder);
-        if (sftp)
-            EXPECT_EQ(tandelo::testing::runTool(QStringLiteral("chown"), {tandelo::testing::NasTestUser::name(), diskFolder}), QString());
+        for (const bool onSftp : {false, true}) {
+            Side& side = onSftp ? sftpSide : davSide;
+            side = makeSide(onSftp);
+        }
+        const Side& mine = sftp ? sftpSide : davSide;
+        account = mine.account;
+        remoteFolder = mine.remoteFolder;
+        diskFolder = mine.diskFolder;
     }
     void TearDown() override
     {
-        if (!diskFolder.isEmpty())
-            QDir(diskFolder).removeRecursively();
+        for (const Side* side : {&davSide, &sftpSide})
+            if (!side->diskFolder.isEmpty())
+                QDir(side->diskFolder).removeRecursively();
         waitForConnectionsToEnd();
+    }
+
+    // An account on one of the servers, with a folder of this test's own there.
+    struct Side {
+        NasAccount account = NasAccount(newId(), QStringLiteral("-"), NasProtocol::webdav, QStringLiteral("-"), 1, QStringLiteral("-"));
+        QString remoteFolder;
+        QString diskFolder;
+    };
+    Side makeSide(bool onSftp)
+    {
+        const CopyServers& s = *copyServers;
+        Side side;
+        side.account = runTask(nas->save(
+            onSftp ? NasAccount(newId(), QStringLiteral("Box"), NasProtocol::sftp, QStringLiteral("127.0.0.1"), s.ssh.port(),
+                                tandelo::testing::NasTestUser::name(), {}, {}, s.ssh.fingerprint())
+                   : NasAccount(newId(), QStringLiteral("Dav"), NasProtocol::webdav, QStringLiteral("127.0.0.1"),
+                                s.dav->port(), user, {}, {}, {}, s.certificate->opensslFingerprint()),
+            onSftp ? tandelo::testing::NasTestUser::password() : password));
+        const QString folder = QStringLiteral("copies-") + newId();
+        side.remoteFolder = (onSftp ? QStringLiteral("./") : QStringLiteral("/")) + folder;
+        side.diskFolder = (onSftp ? s.ssh.home() : s.dav->root()) + u'/' + folder;
+        QDir().mkpath(side.diskFolder);
+        if (onSftp) {
+            EXPECT_EQ(tandelo::testing::runTool(QStringLiteral("chown"), {tandelo::testing::NasTestUser::name(), side.diskFolder}),
+                      QString());
+        }
+        return side;
     }
 
     QString remote(const QString& name) const { return remoteFolder + u'/' + name; }
@@ -230,6 +252,8 @@ protected:
     bool sftp = false;
     QString remoteFolder;
     QString diskFolder;
+    Side davSide;
+    Side sftpSide;
 };
 
 } // namespace

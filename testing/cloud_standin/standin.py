@@ -124,6 +124,7 @@ class State:
         self.refresh = {}        # token -> {provider, client_id}
         self.pkce = []           # confirmations of verified code exchanges
         self.faults = {}
+        self.stalls = 0          # answers held back by a stall fault so far
         self.ids = itertools.count(1)
         self.dropbox = {}        # path_lower -> entry
         self.google = {"0AROOT": {"id": "0AROOT", "name": "My Drive", "mimeType": FOLDER_MIME,
@@ -1071,7 +1072,10 @@ def chunk_faults(session):
     if refused:
         raise json_reply(refused, {"error": {"code": "serviceNotAvailable", "message": "Refused."}})
     if take_fault("upload_stall"):  # an answer that never comes in time
-        time.sleep(STATE.faults.get("upload_stall_seconds", 5))
+        with LOCK:
+            STATE.stalls += 1
+            seconds = STATE.faults.get("upload_stall_seconds", 5)
+        time.sleep(seconds)
         raise Drop()
 
 
@@ -1290,6 +1294,9 @@ def control(handler, path, body):
         with LOCK:
             raise json_reply(200, [{"provider": v["provider"], "held": v["held"], "total": v.get("total")}
                                    for v in STATE.sessions.values()])
+    if path == "/stalls":  # how many answers stall faults have held back
+        with LOCK:
+            raise json_reply(200, {"stalls": STATE.stalls})
     if path == "/pkce":
         with LOCK:
             raise json_reply(200, STATE.pkce)
