@@ -322,15 +322,30 @@ public:
     }
 
     // Reads the response head and fails as its status says.
+    // Interim answers (1xx), which a server may send unasked, are dropped.
     QCoro::Task<void> readHead(const QByteArray& method)
     {
+        int status = 0;
+        int headerLines = 0;
+        do {
+            status = co_await readHeadOnce(headerLines);
+        } while (status >= 100 && status <= 199 && status != 101);
+        WebDavConnection::raiseStatus(status, method, address_);
+    }
+
+    // One response head; returns its status.
+    QCoro::Task<int> readHeadOnce(int& headerLines)
+    {
+        length_ = -1;
+        chunked_ = false;
+        if (++headerLines > 200)
+            throw SocketException(QStringLiteral("The server sent too many header lines."));
         const QByteArray statusLine = co_await readLine();
         const QList<QByteArray> parts = statusLine.split(' ');
         bool ok = false;
         const int status = parts.value(1).toInt(&ok);
         if (!statusLine.startsWith("HTTP/1.") || !ok)
             throw SocketException(QStringLiteral("The server did not answer in HTTP."));
-        int headerLines = 0;
         for (QByteArray line = co_await readLine(); !line.isEmpty(); line = co_await readLine()) {
             if (++headerLines > 200)
                 throw SocketException(QStringLiteral("The server sent too many header lines."));
@@ -345,7 +360,7 @@ public:
                 chunked_ = true;
             }
         }
-        WebDavConnection::raiseStatus(status, method, address_);
+        co_return status;
     }
 
     // The next piece of the response body, or none at its end.
@@ -381,7 +396,25 @@ public:
     void abort() { socket_.reset(); }
 
 private:
-    bool answered() const { return socket_->bytesAvailable() > 0; }
+    // Whether the server has begun its final answer. An interim answer (1xx), which a server may
+    // send unasked, is dropped once it is whole; until then it is no answer.
+    bool answered()
+    {
+        static const QByteArray interim = QByteArrayLiteral("HTTP/1.1 1");
+        while (socket_->bytesAvailable() > 0) {
+            const QByteArray start = socket_->peek(kMaxLine);
+            if (start.size() < interim.size())
+                return !interim.startsWith(start);
+            // 101 ends the exchange as readHead sees it: a final answer here as well.
+            if (!start.startsWith(interim) || start.startsWith("HTTP/1.1 101"))
+                return true;
+            const qsizetype end = start.indexOf("\r\n\r\n");
+            if (end < 0)
+                return false;
+            socket_->skip(end + 4);
+        }
+        return false;
+    }
     qint64 unsent() const { return socket_->bytesToWrite() + socket_->encryptedBytesToWrite(); }
 
     QCoro::Task<void> waitForProgress()

@@ -740,9 +740,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
     }
 }
 
-// A PUT's body goes over a socket of its own: its certificate is checked like any other, and a
-// server that refuses the body, answering before it has all of it, fails the write as its status
-// says. Python answers the refusals at once and then takes what comes, as servers do.
+// A PUT's body goes over a socket of its own: its certificate is checked like any other, an
+// interim answer sent unasked is passed over, and a server that refuses the body, answering
+// before it has all of it, fails the write as its status says. Python answers the refusals at
+// once and then takes what comes, as servers do.
 TEST(WebDavUpload, CertificatesAndRefusalsOfTheBody)
 {
     NAS_REQUIRE(haveProgram(QStringLiteral("python3")), "python3");
@@ -767,6 +768,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 while self.rfile.read(65536): pass
             except OSError: pass
             return
+        if name == 'continue.bin':
+            # Unasked, as some servers do.
+            self.wfile.write(b'HTTP/1.1 100 Continue\r\n\r\n')
+            self.wfile.flush()
         body = self.rfile.read(int(self.headers['Content-Length']))
         with open(os.path.join(sys.argv[3], name), 'wb') as f: f.write(body)
         self.send_response(201)
@@ -789,17 +794,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
     const NasAccount otherPin = runTask(
         service.save(pinned.withCertificate(other.opensslFingerprint()).withName(QStringLiteral("Other")), kPassword));
     auto put = [&](const NasAccount& account, const QString& path, const QByteArray& bytes) {
-        return failureOf([](NasService* service, NasAccount account, QString path, QByteArray bytes) -> QCoro::Task<void> {
-            std::unique_ptr<NasConnection> connection = co_await service->connect(account);
-            BytesChunks chunks(bytes);
-            co_await connection->write(path, chunks, bytes.size());
-        }(&service, account, path, bytes));
+        return failureOf(
+            [](NasService* service, NasAccount account, QString path, QByteArray bytes) -> QCoro::Task<void> {
+                std::unique_ptr<NasConnection> connection = co_await service->connect(account);
+                BytesChunks chunks(bytes);
+                co_await connection->write(path, chunks, bytes.size());
+            }(&service, account, path, bytes));
     };
     QByteArray big(16 * 1024 * 1024, Qt::Uninitialized);
     for (qsizetype i = 0; i < big.size(); ++i)
         big[i] = char(i * 7 + i / 4093);
-    EXPECT_EQ(put(pinned, QStringLiteral("/ok.bin"), big), std::nullopt);
-    EXPECT_EQ(readFile(received + QStringLiteral("/ok.bin")), big);
+    for (const QString name : {QStringLiteral("ok.bin"), QStringLiteral("continue.bin")}) {
+        EXPECT_EQ(put(pinned, u'/' + name, big), std::nullopt) << name.toStdString();
+        EXPECT_EQ(readFile(received + u'/' + name), big) << name.toStdString();
+    }
     const struct {
         const NasAccount& account;
         QString path;
