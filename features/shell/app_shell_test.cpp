@@ -4,6 +4,9 @@
 
 #include "features/shell/app_shell.h"
 #include "features/shell/shell_parts.h"
+#include "features/history/history_page.h"
+#include "features/home/home_page.h"
+#include "features/receive/receive_page.h"
 #include "features/transfer/offer_dialog.h"
 #include "features/transfer/transfer_progress.h"
 
@@ -345,4 +348,24 @@ TEST(AppShellTest, WithItsOwnDialogsAnAcceptedOfferFollowsThroughToItsProgress)
     QTest::mouseClick(progress->historyButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return s.shell->current() == D::history; }));
     EXPECT_EQ(s.navigator().depth(), 0);
+}
+
+// The shell with the screens it ships with: home, receive and history are their own pages, and
+// the pages' own actions navigate through the shell.
+TEST(AppShellTest, WithItsOwnScreensThePagesLeadFromOneToTheNext)
+{
+    Shell s(800, {}, defaultShellParts());
+    auto* home = qobject_cast<HomePage*>(s.shell->currentPage());
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->actions().size(), 3);
+    QTest::mouseClick(home->actions()[1], Qt::LeftButton); // receive
+    ASSERT_EQ(s.shell->current(), D::receive);
+    auto* receive = qobject_cast<ReceivePage*>(s.shell->currentPage());
+    ASSERT_NE(receive, nullptr);
+    QTest::mouseClick(receive->historyButton(), Qt::LeftButton);
+    EXPECT_EQ(s.shell->current(), D::history);
+    EXPECT_NE(qobject_cast<HistoryPage*>(s.shell->currentPage()), nullptr);
+    EXPECT_EQ(s.shell->backStack(), (QList<D>{D::home, D::receive}));
+    s.shell->go(D::home);
+    EXPECT_NE(qobject_cast<HomePage*>(s.shell->currentPage()), nullptr);
 }

@@ -1,6 +1,9 @@
 #include "features/shell/shell_parts.h"
 
 #include "core/widgets/screen_context.h"
+#include "features/history/history_page.h"
+#include "features/home/home_page.h"
+#include "features/receive/receive_page.h"
 #include "features/transfer/live_transfers.h"
 #include "features/transfer/offer_dialog.h"
 
@@ -35,7 +38,26 @@ LiveTransfers& progressDialogs(AppShell& shell)
 ShellParts defaultShellParts()
 {
     ShellParts parts;
-    parts.page = [](AppDestination, AppShell&) -> QWidget* { return nullptr; };
+    parts.page = [](AppDestination destination, AppShell& shell) -> QWidget* {
+        QPointer<AppShell> guard(&shell);
+        auto navigate = [guard](AppDestination to) {
+            if (guard)
+                guard->go(to);
+        };
+        switch (destination) {
+        case AppDestination::home: {
+            HomePageOptions options;
+            options.navigate = navigate;
+            return new HomePage(shell.context(), std::move(options));
+        }
+        case AppDestination::receive:
+            return new ReceivePage(shell.context(), navigate);
+        case AppDestination::history:
+            return new HistoryPage(shell.context());
+        default:
+            return nullptr;
+        }
+    };
     parts.offerDialog = [](AppShell& shell, const TransferSession& session) -> QWidget* {
         return new OfferDialog(shell.context(), session);
     };
