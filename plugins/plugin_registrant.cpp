@@ -12,13 +12,12 @@
 
 #include <cstdio>
 #include <exception>
-#include <functional>
 
 namespace tandelo {
 
-QStringList registerPlugins(const std::shared_ptr<BinaryMessenger>& messenger, QWidget* window)
+const std::vector<HostPlugin>& hostPlugins()
 {
-    const std::pair<const char*, std::function<void(const PluginRegistrar&)>> plugins[] = {
+    static const std::vector<HostPlugin> plugins = {
         {"battery", [](const PluginRegistrar& r) { registerBatteryPlugin(r); }},
         {"connectivity", registerConnectivityPlugin},
         {"web_auth", registerWebAuthPlugin},
@@ -28,6 +27,12 @@ QStringList registerPlugins(const std::shared_ptr<BinaryMessenger>& messenger, Q
         {"url_launcher", registerUrlLauncherPlugin},
         {"window_to_front", registerWindowToFrontPlugin},
     };
+    return plugins;
+}
+
+QStringList registerPlugins(const std::shared_ptr<BinaryMessenger>& messenger, QWidget* window,
+                            const std::vector<HostPlugin>& plugins)
+{
     QStringList registered;
     for (const auto& [name, registerPlugin] : plugins) {
         try {

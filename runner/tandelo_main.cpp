@@ -8,6 +8,7 @@
 #include "engine/binary_messenger.h"
 #include "plugins/plugin_registrant.h"
 #include "runner/app_library.h"
+#include "runner/logging.h"
 #include "runner/runner_window.h"
 #include "runner/single_instance.h"
 
@@ -97,7 +98,7 @@ int main(int argc, char** argv)
     project.messenger = link.native();
     project.createView = [&] { return library->createRootView(host, arguments); };
     project.registerPlugins = [](const std::shared_ptr<BinaryMessenger>& messenger, QWidget* window) {
-        registerPlugins(messenger, window);
+        qCInfo(lcRunner).noquote() << "plug-ins:" << registerPlugins(messenger, window).join(u' ');
     };
     project.handOffFolder = runtime.value_or(QString());
     RunnerWindow window(std::move(project));
