@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -182,7 +184,77 @@ public:
         return value;
     }
 
+    // Asks the window manager to close `window`, as its close button does.
+    void requestClose(const QString& window) const
+    {
+        withConnection([&](xcb_connection_t* c) {
+            xcb_client_message_event_t event {};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = xcb_window_t(window.toULong());
+            event.type = atom(c, "_NET_CLOSE_WINDOW");
+            event.data.data32[0] = XCB_CURRENT_TIME;
+            event.data.data32[1] = 2; // from a pager: the user's own request
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&event));
+        });
+    }
+    // The X resources that programs started from now on read (the desktop's "Xft.dpi" among
+    // them); empty removes them.
+    void setResources(const QByteArray& resources) const
+    {
+        withConnection([&](xcb_connection_t* c) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            if (resources.isEmpty())
+                xcb_delete_property(c, root, XCB_ATOM_RESOURCE_MANAGER);
+            else
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
+                                    uint32_t(resources.size()), resources.constData());
+        });
+    }
+
+    // Where the window manager's frame around `window` begins on the screen, with the window's
+    // own size; empty until the frame's extents are known.
+    QRect frame(const QString& window) const
+    {
+        const QByteArray extents = property(window, "_NET_FRAME_EXTENTS");
+        if (extents.size() != 16)
+            return {};
+        const auto* e = reinterpret_cast<const quint32*>(extents.constData()); // left, right, top, bottom
+        QRect found;
+        withConnection([&](xcb_connection_t* c) {
+            const xcb_window_t id = xcb_window_t(window.toULong());
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+            xcb_translate_coordinates_reply_t* at =
+                xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
+            if (g && at)
+                found = QRect(at->dst_x - int(e[0]), at->dst_y - int(e[2]), g->width, g->height);
+            std::free(g);
+            std::free(at);
+        });
+        return found;
+    }
+
 private:
+    void withConnection(const std::function<void(xcb_connection_t*)>& use) const
+    {
+        xcb_connection_t* c = xcb_connect(name_.toLatin1().constData(), nullptr);
+        if (!xcb_connection_has_error(c)) {
+            use(c);
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // a round trip: all was sent
+        }
+        xcb_disconnect(c);
+    }
+    static xcb_atom_t atom(xcb_connection_t* c, const char* name)
+    {
+        xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(a);
+        return found;
+    }
+
     Child xvfb_;
     Child wm_;
     tandelo::testing::PrivateSessionBus bus_;
@@ -390,6 +462,58 @@ TEST_F(ProgramTest, TitleBarFollowsTheDesktopColourScheme)
         stop(*first);
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+}
+
+TEST_F(ProgramTest, ClosingTheWindowEndsTheProgram)
+{
+    auto first = startFirst();
+    const QString window = waitForWindow(first->pid());
+    ASSERT_FALSE(window.isEmpty()) << first->log().toStdString();
+    // The eight plug-ins in their order, less those this machine cannot serve, each said once.
+    const QStringList order{"battery", "connectivity", "web_auth", "file_selector",
+                            "secure_storage", "mdns", "url_launcher", "window_to_front"};
+    const QStringList registered = first->linesStarting(QStringLiteral("tandelo.runner: plug-ins: ")).value(0)
+                                       .section(u' ', 2).split(u' ', Qt::SkipEmptyParts);
+    QStringList expected;
+    for (const QString& name : order) {
+        const QStringList failed = first->linesStarting(QStringLiteral("tandelo: plug-in %1 not registered:").arg(name));
+        EXPECT_LE(failed.size(), 1);
+        if (failed.isEmpty())
+            expected.append(name);
+    }
+    EXPECT_EQ(registered, expected) << first->log().toStdString();
+    for (const char* always : {"web_auth", "file_selector", "secure_storage", "mdns", "url_launcher", "window_to_front"})
+        EXPECT_TRUE(registered.contains(QString::fromLatin1(always))) << always;
+
+    display_->requestClose(window);
+    ASSERT_TRUE(first->waitForEnd(30s)) << first->log().toStdString();
+    EXPECT_EQ(first->process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->process().exitCode(), 0) << first->log().toStdString();
+}
+
+TEST_F(ProgramTest, PlacedInLogicalPixelsOnTheScreensScale)
+{
+    struct Case {
+        QByteArray resources;
+        QRect frame; // where the window manager's frame begins, and the window's own size
+    };
+    // At 144 dots per inch one logical pixel is one and a half of the screen's.
+    const Case cases[] = {
+        {{}, QRect(10, 10, 1000, 640)},
+        {"Xft.dpi:\t144\n", QRect(15, 15, 1500, 960)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resources.toStdString());
+        display_->setResources(c.resources);
+        auto first = startFirst();
+        display_->setResources({});
+        const QString window = waitForWindow(first->pid());
+        ASSERT_FALSE(window.isEmpty()) << first->log().toStdString();
+        QRect frame;
+        waitUntil([&] { return (frame = display_->frame(window)) == c.frame; }, 5s);
+        EXPECT_EQ(frame, c.frame);
+        stop(*first);
+    }
 }
 
 TEST_F(ProgramTest, WithoutItsApplicationLibraryNoWindow)
