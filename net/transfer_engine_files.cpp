@@ -295,16 +295,32 @@ QCoro::Task<Sha256> hashFile(QString path, qint64 limit, bool noFollow)
     co_return result;
 }
 
+namespace {
+HashOutcome hashOutcome(const QString& path)
+{
+    HashOutcome outcome;
+    try {
+        outcome.digest.emplace(hashFileBlocking(path, -1, true));
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    return outcome;
+}
+} // namespace
+
 QFuture<HashOutcome> startHash(QString path)
 {
-    return QtConcurrent::run(ioPool(), [path] {
-        HashOutcome outcome;
-        try {
-            outcome.digest.emplace(hashFileBlocking(path, -1, true));
-        } catch (...) {
-            outcome.error = std::current_exception();
-        }
-        return outcome;
+    return QtConcurrent::run(ioPool(), [path] { return hashOutcome(path); });
+}
+
+QFuture<std::vector<HashOutcome>> startHashes(QStringList paths)
+{
+    return QtConcurrent::run(ioPool(), [paths] {
+        std::vector<HashOutcome> outcomes;
+        outcomes.reserve(size_t(paths.size()));
+        for (const QString& path : paths)
+            outcomes.push_back(hashOutcome(path));
+        return outcomes;
     });
 }
 

@@ -77,6 +77,8 @@ struct HashOutcome {
     std::exception_ptr error;
 };
 QFuture<HashOutcome> startHash(QString path);
+// Several files hashed one after another in one job, outcomes in the same order.
+QFuture<std::vector<HashOutcome>> startHashes(QStringList paths);
 
 // Writes `data` to "<path>.tmp", flushes it to the disk and renames it over `path`. Blocking.
 void writeFileAtomically(const QString& path, const QByteArray& data);

@@ -9,6 +9,7 @@
 #include "protocol/exceptions.h"
 
 #include <QFile>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
 
@@ -362,12 +363,22 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
         std::vector<qint64> offsets(files.size(), 0);
         std::vector<std::unique_ptr<Sha256>> digests(files.size());
         Json resumePoints = Json::object();
+        QSet<QString> parents; // made or checked above, only this loop has changed them since
         for (qsizetype i = 0; i < files.size(); ++i) {
             const FileEntry& entry = files.at(i);
-            ensureDirectory(staging, parentPath(entry.relativePath()));
+            const QString parent = parentPath(entry.relativePath());
+            if (!parents.contains(parent)) {
+                ensureDirectory(staging, parent);
+                parents.insert(parent);
+            }
             const QString path = staging + QLatin1Char('/') + entry.relativePath();
-            if (!resumes && !createExclusive(path))
-                throw ProtocolException(QStringLiteral("Two names in this transfer are the same file on this device."));
+            if (!resumes) {
+                // Made empty just now, exclusively: a regular file with nothing staged.
+                if (!createExclusive(path))
+                    throw ProtocolException(
+                        QStringLiteral("Two names in this transfer are the same file on this device."));
+                continue;
+            }
             const EntryType type = entryType(path);
             if (type != EntryType::missing && type != EntryType::file)
                 throw ProtocolException(QStringLiteral("Unsafe staged file."));

@@ -47,8 +47,12 @@ Chunk readChunk(int fd, qint64 offset, qint64 length, char* into)
 
 constexpr qint64 readBlockBytes = 1 << 20;
 
-// Files of one send hashed at the same time: each hash is one core's work.
+// Hash jobs of one send under way at the same time: each is one core's work.
 constexpr qsizetype hashesAtOnce = 4;
+// A job hashes files one after another up to this many files or bytes, so that small files do
+// not cost a hand-over to a worker each.
+constexpr qsizetype filesPerHashJob = 32;
+constexpr qint64 bytesPerHashJob = 4 << 20;
 
 struct FdGuard {
     int fd = -1;
@@ -129,48 +133,68 @@ QCoro::Task<QList<TransferSession>> P3TransferEngine::sendToPeers(QList<Discover
     QList<FileEntry> entries;
     entries.reserve(files.size());
     qint64 total = 0;
-    // Files are checked in order and hashed several at once on the I/O pool; results are taken in
-    // order, so the failure reported is the one of the first file that fails, as if one by one.
-    std::deque<std::pair<qsizetype, QFuture<HashOutcome>>> hashing;
+    // Files are checked in order and hashed several jobs at once on the I/O pool, small files
+    // several to a job; results are taken in order, so the failure reported is the one of the
+    // first file that fails, as if one by one.
+    struct HashJob {
+        qsizetype first = 0;
+        QFuture<std::vector<HashOutcome>> outcomes;
+    };
+    std::deque<HashJob> hashing;
     std::vector<qint64> sizes(size_t(files.size()), 0);
     std::exception_ptr checkFailure;
     qsizetype next = 0;
     while (true) {
         while (!checkFailure && next < files.size() && qsizetype(hashing.size()) < hashesAtOnce) {
+            HashJob job{next, {}};
+            QStringList paths;
+            qint64 jobBytes = 0;
             try {
-                if (!*alive || closed_)
-                    throw StateError(QStringLiteral("Transfer engine is closed."));
-                const TransferSource& source = files.at(next);
-                if (entryType(source.path()) != EntryType::file)
-                    throw ProtocolException(QStringLiteral("Symbolic links and non-files are not transferable."));
-                struct stat st {};
-                if (::stat(source.path().toUtf8().constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
-                    throw ProtocolException(QStringLiteral("A selected path is not a regular file."));
-                total += st.st_size;
-                if (total > maxTotalBytes)
-                    throw ProtocolException(QStringLiteral("Transfer is too large."));
-                sizes[size_t(next)] = st.st_size;
-                hashing.emplace_back(next, startHash(source.path()));
+                while (next < files.size() && paths.size() < filesPerHashJob && jobBytes < bytesPerHashJob) {
+                    if (!*alive || closed_)
+                        throw StateError(QStringLiteral("Transfer engine is closed."));
+                    const TransferSource& source = files.at(next);
+                    if (entryType(source.path()) != EntryType::file)
+                        throw ProtocolException(QStringLiteral("Symbolic links and non-files are not transferable."));
+                    struct stat st {};
+                    if (::stat(source.path().toUtf8().constData(), &st) != 0 || !S_ISREG(st.st_mode)
+                        || st.st_size < 0)
+                        throw ProtocolException(QStringLiteral("A selected path is not a regular file."));
+                    total += st.st_size;
+                    if (total > maxTotalBytes)
+                        throw ProtocolException(QStringLiteral("Transfer is too large."));
+                    sizes[size_t(next)] = st.st_size;
+                    paths.append(source.path());
+                    jobBytes += st.st_size;
+                    ++next;
+                }
             } catch (...) {
                 checkFailure = std::current_exception();
             }
-            ++next;
+            // The files checked before a failing one are still hashed: their failures come first.
+            if (!paths.isEmpty()) {
+                job.outcomes = startHashes(std::move(paths));
+                hashing.push_back(std::move(job));
+            }
         }
         if (hashing.empty())
             break;
-        const qsizetype i = hashing.front().first;
-        QFuture<HashOutcome> future = std::move(hashing.front().second);
+        HashJob job = std::move(hashing.front());
         hashing.pop_front();
-        const HashOutcome hashed = co_await future;
+        const std::vector<HashOutcome> outcomes = co_await job.outcomes;
         if (!*alive)
             throw StateError(QStringLiteral("Transfer engine is closed."));
-        if (hashed.error)
-            std::rethrow_exception(hashed.error);
-        const TransferSource& source = files.at(i);
-        const QString& relative = source.relativePath();
-        const QString name = relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
-        entries.append(
-            FileEntry(QString::number(i), name, relative, sizes[size_t(i)], source.mimeType(), hashed.digest->hex()));
+        for (size_t k = 0; k < outcomes.size(); ++k) {
+            const HashOutcome& hashed = outcomes[k];
+            if (hashed.error)
+                std::rethrow_exception(hashed.error);
+            const qsizetype i = job.first + qsizetype(k);
+            const TransferSource& source = files.at(i);
+            const QString& relative = source.relativePath();
+            const QString name = relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
+            entries.append(FileEntry(QString::number(i), name, relative, sizes[size_t(i)], source.mimeType(),
+                                     hashed.digest->hex()));
+        }
     }
     if (checkFailure)
         std::rethrow_exception(checkFailure);
