@@ -22,6 +22,7 @@
 #include <avahi-common/error.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -69,16 +70,16 @@ QCoro::Task<void> handle(MdnsDiscoveryService& service, QString line)
 constexpr int servicesPerGroup = 32;
 
 // On a loaded machine the daemon can answer a call later than the bus's reply time-out and
-// still carry it out; the call is repeated, and the error a repeat gets for work already done
-// (`doneError`) counts as success.
+// still carry it out; the call is repeated, and the errors a repeat gets for work already done
+// (`doneErrors`) count as success.
 constexpr int callAttempts = 5;
 
 template <typename Call>
-bool persist(AvahiClient* client, int doneError, Call call)
+bool persist(AvahiClient* client, std::initializer_list<int> doneErrors, Call call)
 {
     for (int attempt = 0; attempt < callAttempts; ++attempt) {
         const int result = call();
-        if (result >= 0 || (attempt > 0 && result == doneError))
+        if (result >= 0 || (attempt > 0 && std::find(doneErrors.begin(), doneErrors.end(), result) != doneErrors.end()))
             return true;
         if (avahi_client_errno(client) != AVAHI_ERR_DBUS_ERROR)
             return false;
@@ -124,7 +125,9 @@ int flood(int count, int port)
         groups.push_back(group);
         for (int n = first; n < std::min(count, first + servicesPerGroup); ++n) {
             const QByteArray name = "flood-" + QByteArray::number(n);
-            const bool added = persist(client, AVAHI_ERR_COLLISION, [&] {
+            // A repeat of an add that went through meets its own name (COLLISION), or, when it was
+            // the group's last, the daemon's limit on a group's entries, checked first.
+            const bool added = persist(client, {AVAHI_ERR_COLLISION, AVAHI_ERR_TOO_MANY_ENTRIES}, [&] {
                 return avahi_entry_group_add_service(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
                                                      name.constData(), type.constData(), nullptr, nullptr,
                                                      uint16_t(port), nullptr);
@@ -132,7 +135,7 @@ int flood(int count, int port)
             if (!added)
                 return fail();
         }
-        if (!persist(client, AVAHI_ERR_BAD_STATE, [&] { return avahi_entry_group_commit(group); }))
+        if (!persist(client, {AVAHI_ERR_BAD_STATE}, [&] { return avahi_entry_group_commit(group); }))
             return fail();
     }
     QTimer check;
