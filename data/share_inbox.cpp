@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <map>
+
 namespace tandelo {
 
 struct ShareInbox::State {
@@ -14,6 +16,12 @@ struct ShareInbox::State {
     QPointer<ShareInbox> owner;
     QList<SharedContent> queue;
     bool disposed = false;
+    // Takes finish in any order (one may copy a large folder while the next copies one file),
+    // but their items queue in the order the takes began: each take draws a ticket, and a
+    // finished take waits in `finished` until every earlier one has finished too.
+    quint64 nextTicket = 0;
+    quint64 nextToQueue = 0;
+    std::map<quint64, std::optional<SharedContent>> finished;
 };
 
 namespace {
@@ -24,10 +32,23 @@ ShareFailure failureOf(std::exception_ptr error)
     failure.exception = error;
     try {
         std::rethrow_exception(error);
+    } catch (const SelectionLimitException& e) {
+        failure.message = e.message();
+        failure.text = e.toString();
+        failure.limit = e.limit();
     } catch (const PlatformException& e) {
         failure.message = e.message();
         failure.text = QString::fromUtf8(e.what());
         failure.reportedByNative = true;
+        // The native side's own limit checks name the limit in its message, with or without
+        // the final period.
+        QString bare = failure.message.trimmed();
+        if (bare.endsWith(u'.'))
+            bare.chop(1);
+        if (bare == QLatin1String("Too many files"))
+            failure.limit = SelectionLimit::files;
+        else if (bare == QLatin1String("Selection too large"))
+            failure.limit = SelectionLimit::bytes;
     } catch (const MessageException& e) {
         failure.message = e.message();
         failure.text = e.toString();
@@ -71,7 +92,7 @@ SharedContent SharedContent::ofError(ShareFailure failure)
 
 ShareInbox::ShareInbox(std::shared_ptr<BinaryMessenger> messenger, QObject* parent)
     : QObject(parent), channel_(channelName, messenger),
-      state_(std::make_shared<State>(State{MethodChannel(channelName, messenger), this, {}, false}))
+      state_(std::make_shared<State>(State{MethodChannel(channelName, messenger), this, {}, false, 0, 0, {}}))
 {
 }
 
@@ -125,12 +146,31 @@ QCoro::Task<void> ShareInbox::takeInBackground(std::shared_ptr<State> state)
 
 QCoro::Task<void> ShareInbox::take(std::shared_ptr<State> state)
 {
+    const quint64 ticket = state->nextTicket++;
+    QCoro::Task<std::optional<SharedContent>> taking = takeItem(state);
+    std::optional<SharedContent> item = co_await std::move(taking);
+    state->finished.emplace(ticket, std::move(item));
+    for (auto next = state->finished.find(state->nextToQueue); next != state->finished.end();
+         next = state->finished.find(state->nextToQueue)) {
+        std::optional<SharedContent> ready = std::move(next->second);
+        state->finished.erase(next);
+        ++state->nextToQueue;
+        if (!ready || state->disposed)
+            continue;
+        state->queue.append(std::move(*ready));
+        if (state->owner)
+            Q_EMIT state->owner->changed();
+    }
+}
+
+QCoro::Task<std::optional<SharedContent>> ShareInbox::takeItem(std::shared_ptr<State> state)
+{
     std::optional<SharedContent> item;
     try {
         const MethodChannel channel = state->channel;
         const EncodableValue answer = co_await channel.invokeMethod(QStringLiteral("take"));
         if (answer.isNull())
-            co_return;
+            co_return std::nullopt;
         if (!answer.isMap())
             malformed(QStringLiteral("the answer is not a map"));
         const auto text = answer.find(QStringLiteral("text"));
@@ -159,17 +199,13 @@ QCoro::Task<void> ShareInbox::take(std::shared_ptr<State> state)
         }
     } catch (const MissingHandlerException&) {
         // The native side offers nothing here.
-        co_return;
+        co_return std::nullopt;
     } catch (const MethodNotImplementedException&) {
-        co_return;
+        co_return std::nullopt;
     } catch (...) {
         item = SharedContent::ofError(failureOf(std::current_exception()));
     }
-    if (state->disposed)
-        co_return;
-    state->queue.append(std::move(*item));
-    if (state->owner)
-        Q_EMIT state->owner->changed();
+    co_return item;
 }
 
 } // namespace tandelo

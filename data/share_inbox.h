@@ -2,6 +2,7 @@
 
 #include "engine/binary_messenger.h"
 #include "engine/method_channel.h"
+#include "data/transfer_picker.h"
 #include "net/transfer_source.h"
 
 #include <QList>
@@ -22,6 +23,9 @@ struct ShareFailure {
     QString text;
     // The native side answered "take" with an error (and not our reading of its answer).
     bool reportedByNative = false;
+    // The selection limit that the hand-over ran into: the picker's own, or the one the native
+    // side reported ("Too many files", "Selection too large").
+    std::optional<SelectionLimit> limit;
     std::exception_ptr exception;
 };
 
@@ -47,7 +51,8 @@ private:
 // What the native program hands to the running application over the "tandelo/share" channel:
 // files named on the command line, handed over by a second instance or dropped on the window,
 // and on some platforms shared text or prepared file lists. Each hand-over becomes one queued
-// SharedContent, and changed() is emitted once per queued item.
+// SharedContent, and changed() is emitted once per queued item. Items queue in the order the
+// hand-overs arrived, however long each one's copies take.
 class ShareInbox : public QObject {
     Q_OBJECT
 public:
@@ -72,6 +77,7 @@ Q_SIGNALS:
 private:
     struct State;
     static QCoro::Task<void> take(std::shared_ptr<State> state);
+    static QCoro::Task<std::optional<SharedContent>> takeItem(std::shared_ptr<State> state);
     static QCoro::Task<void> takeInBackground(std::shared_ptr<State> state);
 
     MethodChannel channel_;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,57 @@ TEST_F(ShareInboxTest, AFailureOfTheNativeSideIsAnItem)
     ASSERT_TRUE(items[0].error());
     EXPECT_TRUE(items[0].error()->reportedByNative);
     EXPECT_EQ(items[0].error()->message, QStringLiteral("Too many files"));
+    EXPECT_EQ(items[0].error()->limit, SelectionLimit::files);
+}
+
+TEST_F(ShareInboxTest, LimitFailuresCarryTheirLimit)
+{
+    // The picker's own limit, and the native side's texts with and without the period.
+    QDir().mkpath(dir_.filePath(QStringLiteral("many")));
+    for (int i = 0; i < 1001; ++i)
+        write(QStringLiteral("many/f%1").arg(i), {});
+    const std::pair<MethodResult, std::optional<SelectionLimit>> cases[] = {
+        {MethodResult::success(paths({dir_.filePath(QStringLiteral("many"))})), SelectionLimit::files},
+        {MethodResult::error(QStringLiteral("share"), QStringLiteral("Selection too large.")), SelectionLimit::bytes},
+        {MethodResult::error(QStringLiteral("share"), QStringLiteral("Access denied")), std::nullopt},
+    };
+    for (const auto& [answer, limit] : cases) {
+        NativeSide native(link_);
+        native.answers.push_back(answer);
+        ShareInbox inbox(link_.application());
+        const auto items = takeItems(inbox, native, 1);
+        ASSERT_EQ(items.size(), 1);
+        ASSERT_TRUE(items[0].error());
+        EXPECT_EQ(items[0].error()->limit, limit) << items[0].error()->message.toStdString();
+    }
+    EXPECT_TRUE(QDir(dir_.filePath(QStringLiteral("outgoing"))).isEmpty());
+}
+
+TEST_F(ShareInboxTest, ItemsQueueInTheOrderTheHandOversArrived)
+{
+    // The first hand-over's answer comes late; the second, an empty list, is done at once.
+    NativeSide native(link_);
+    native.answers.push_back(MethodResult::success(paths({dir_.filePath(QStringLiteral("src/a.txt"))})));
+    native.answers.push_back(MethodResult::success(EncodableMap{{QStringLiteral("text"), QStringLiteral("second")}}));
+    Completion<bool> gate;
+    native.hold = gate;
+    ShareInbox inbox(link_.application());
+    QSignalSpy spy(&inbox, &ShareInbox::changed);
+    inbox.start();
+    ASSERT_TRUE(waitUntil([&] { return native.takes == 1; }));
+    native.hold.reset();
+    native.notifyShared();
+    ASSERT_TRUE(waitUntil([&] { return native.takes == 2 && native.answers.empty(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(spy.count(), 0); // the second waits for the first
+    gate.complete(true);
+    ASSERT_TRUE(waitUntil([&] { return spy.count() == 2; }));
+    const auto items = inbox.drain();
+    ASSERT_EQ(items.size(), 2);
+    ASSERT_TRUE(items[0].selection());
+    EXPECT_EQ(items[0].selection()->files()[0].relativePath(), QStringLiteral("a.txt"));
+    ASSERT_TRUE(items[1].text());
+    EXPECT_EQ(*items[1].text(), QStringLiteral("second"));
 }
 
 TEST_F(ShareInboxTest, NothingWaitingOrNoNativeHandlerQueuesNothing)

@@ -19,6 +19,19 @@ namespace tandelo {
 
 namespace {
 
+QString limitMessage(SelectionLimit limit)
+{
+    switch (limit) {
+    case SelectionLimit::files:
+        return QStringLiteral("Too many files.");
+    case SelectionLimit::bytes:
+        return QStringLiteral("Selection too large.");
+    case SelectionLimit::levels:
+        break;
+    }
+    return QStringLiteral("Folder nesting is too deep.");
+}
+
 class CancellingChooser final : public FileChooser {
 public:
     QCoro::Task<QStringList> chooseFiles(std::optional<FileTypeGroup>) override { co_return QStringList(); }
@@ -104,7 +117,7 @@ public:
     void walk(const QString& folder, const QString& relative, int level)
     {
         if (level > TransferPicker::maxFolderLevels)
-            throw ProtocolException(QStringLiteral("Folder nesting is too deep."));
+            throw SelectionLimitException(SelectionLimit::levels);
         QSet<QString> used;
         for (const QString& entryName : fileops::listEntries(folder)) {
             const QString entry = folder + u'/' + entryName;
@@ -113,6 +126,9 @@ public:
                 throw ProtocolException(QStringLiteral("Symbolic links cannot be sent."));
             if (info.type != fileops::EntryType::directory && info.type != fileops::EntryType::file)
                 continue; // sockets, fifos, devices
+            // An entry of the deepest folder would lie one level below the limit.
+            if (level >= TransferPicker::maxFolderLevels)
+                throw SelectionLimitException(SelectionLimit::levels);
             const QString name = uniqueName(sanitizeFileName(entryName), used);
             const QString path = safeRelativePath(relative + u'/' + name);
             if (info.type == fileops::EntryType::directory) {
@@ -138,10 +154,10 @@ private:
     void countFile(qint64 length)
     {
         if (files_.size() >= TransferPicker::maxFiles)
-            throw ProtocolException(QStringLiteral("Too many files."));
+            throw SelectionLimitException(SelectionLimit::files);
         total_ += length;
         if (total_ > TransferPicker::maxTotalBytes)
-            throw ProtocolException(QStringLiteral("Selection too large."));
+            throw SelectionLimitException(SelectionLimit::bytes);
     }
 
     void copy(const QString& source, const QString& relative)
@@ -174,7 +190,7 @@ TransferSelection copyChosenFiles(const QString& outgoing, const QStringList& ch
         int taken = 0;
         for (const QString& given : chosen) {
             if (taken >= TransferPicker::maxFiles)
-                throw ProtocolException(QStringLiteral("Too many files."));
+                throw SelectionLimitException(SelectionLimit::files);
             const QString path = entryPath(given);
             const fileops::EntryInfo info = fileops::entryInfo(path);
             requireRegularFile(info.type);
@@ -262,6 +278,11 @@ QVariantList requireList(const QVariantMap& map, const QString& key)
 
 } // namespace
 
+SelectionLimitException::SelectionLimitException(SelectionLimit limit)
+    : ProtocolException(limitMessage(limit)), limit_(limit)
+{
+}
+
 QCoro::Task<std::optional<TransferSelection>> TransferPicker::pickFiles()
 {
     return pickTypedFiles(std::nullopt, SelectionKind::files);
@@ -316,8 +337,11 @@ TransferSelection TransferPicker::fromNative(const QVariantMap& map)
 
 QCoro::Task<TransferSelection> TransferPicker::createMessage(QString text)
 {
-    const QByteArray bytes = trimWhiteSpace(text).toUtf8();
-    if (bytes.isEmpty() || bytes.size() > maxMessageBytes)
+    // toUtf8() would quietly turn a lone surrogate into a replacement character: the receiver
+    // would read another text than the one written.
+    const QString trimmed = trimWhiteSpace(text);
+    const QByteArray bytes = trimmed.toUtf8();
+    if (!QStringView(trimmed).isValidUtf16() || bytes.isEmpty() || bytes.size() > maxMessageBytes)
         throw ProtocolException(QStringLiteral("Message must be 1-65536 bytes."));
     auto work = [outgoing = outgoingDirectory(), bytes] { return storeMessage(outgoing, bytes); };
     TransferSelection selection = co_await runOffLoop(std::move(work));

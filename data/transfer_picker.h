@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/transfer_source.h"
+#include "protocol/exceptions.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -19,6 +20,25 @@ struct FileTypeGroup {
     QStringList mimeTypes;
 
     bool operator==(const FileTypeGroup& other) const = default;
+};
+
+// Which limit of the selection a pick ran into.
+enum class SelectionLimit {
+    files,  // more than 1000 files
+    bytes,  // more than 20 GiB
+    levels, // folders nested more than 32 levels deep
+};
+
+// A pick that ran into a limit: a ProtocolException with the limit's message ("Too many
+// files.", "Selection too large.", "Folder nesting is too deep."), and the limit itself, so that
+// callers tell the limits apart without reading the message.
+class SelectionLimitException : public ProtocolException {
+public:
+    explicit SelectionLimitException(SelectionLimit limit);
+    SelectionLimit limit() const { return limit_; }
+
+private:
+    SelectionLimit limit_;
 };
 
 // The platform's choosers, behind an interface so that the screens can bring their own dialogs
@@ -55,7 +75,9 @@ public:
     // A prepared list {"files": [{"path", "relativePath"}], "directories": [...]}: nothing is
     // copied or looked up; every relative path must be safe. Throws ProtocolException.
     static TransferSelection fromNative(const QVariantMap& map);
-    // One file "message.txt" holding the trimmed text; 1 to 65536 bytes of UTF-8.
+    // One file "message.txt" holding the trimmed text; 1 to 65536 bytes of UTF-8. A text that
+    // has no UTF-8 form (a lone surrogate, as a paste can bring) is refused like an empty one,
+    // before anything is written.
     static QCoro::Task<TransferSelection> createMessage(QString text);
 
     static FileTypeGroup mediaTypes();

@@ -332,6 +332,46 @@ TEST_F(TransferPickerTest, Messages)
     EXPECT_EQ(protocolFailure([&] { runTask(TransferPicker::createMessage(u" \t\n\u00a0\ufeff"_qs)); }), tooLong);
 }
 
+TEST_F(TransferPickerTest, AMessageWithoutAUtf8FormIsRefusedBeforeAnythingIsWritten)
+{
+    const QString tooLong = u"Message must be 1-65536 bytes."_qs;
+    for (const QString& text : {u"ok "_qs + QChar(0xD83D), QString(QChar(0xDC00)) + u" ok"_qs}) {
+        EXPECT_EQ(protocolFailure([&] { runTask(TransferPicker::createMessage(text)); }), tooLong);
+        EXPECT_TRUE(batches().isEmpty());
+    }
+    // A pair of surrogates is one character, and passes.
+    const TransferSelection emoji = runTask(TransferPicker::createMessage(u"\U0001F600"_qs));
+    EXPECT_EQ(readFile(emoji.files()[0].path()), "\xF0\x9F\x98\x80");
+}
+
+TEST_F(TransferPickerTest, LimitFailuresNameTheirLimit)
+{
+    for (int i = 0; i < 1001; ++i)
+        writeFile(user + QStringLiteral("/many/f%1").arg(i), {});
+    QString deep = user + u"/deep"_qs;
+    for (int level = 2; level <= 33; ++level)
+        deep += QStringLiteral("/d%1").arg(level);
+    QDir().mkpath(deep);
+    writeFile(user + u"/big/big"_qs, {});
+    ASSERT_EQ(::truncate(QFile::encodeName(user + u"/big/big"_qs).constData(), TransferPicker::maxTotalBytes + 1), 0);
+    const std::pair<QString, SelectionLimit> cases[] = {
+        {user + u"/many"_qs, SelectionLimit::files},
+        {user + u"/deep"_qs, SelectionLimit::levels},
+        {user + u"/big"_qs, SelectionLimit::bytes},
+    };
+    for (const auto& [folder, limit] : cases) {
+        chooser->folder = folder;
+        try {
+            runTask(TransferPicker::pickFolder());
+            ADD_FAILURE() << folder.toStdString();
+        } catch (const SelectionLimitException& e) {
+            EXPECT_EQ(e.limit(), limit) << folder.toStdString();
+            EXPECT_TRUE(e.toString().startsWith(u"ProtocolException: "_qs));
+        }
+        EXPECT_TRUE(batches().isEmpty());
+    }
+}
+
 TEST_F(TransferPickerTest, FromNativeCopiesNothingAndChecksPaths)
 {
     const QVariantMap good{
