@@ -24,6 +24,8 @@ packages=(
   openssl chromium chromium-driver python3-selenium libnss3-tools
   # screens: fonts of the 20 languages, the icon font, a display and the accessibility bus for screen tests
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont xvfb xauth xdotool at-spi2-core python3-pyatspi
+  # QR codes of the screens decoded from their grabs
+  zbar-tools
   # a link between two test namespaces that drops every packet for a while (half-open)
   nftables
   # WebDAV servers of the network storage tests (two dialects)

@@ -1,9 +1,12 @@
 #include "features/shell/shell_parts.h"
 
 #include "core/widgets/screen_context.h"
+#include "data/transfer_picker.h"
 #include "features/history/history_page.h"
 #include "features/home/home_page.h"
 #include "features/receive/receive_page.h"
+#include "features/send/dialog_chooser.h"
+#include "features/send/send_page.h"
 #include "features/transfer/live_transfers.h"
 #include "features/transfer/offer_dialog.h"
 
@@ -54,6 +57,9 @@ ShellParts defaultShellParts()
             return new ReceivePage(shell.context(), navigate);
         case AppDestination::history:
             return new HistoryPage(shell.context());
+        case AppDestination::send:
+            TransferPicker::setChooser(std::make_shared<DialogFileChooser>(&shell));
+            return new SendPage(shell.context(), &shell.shareInbox());
         default:
             return nullptr;
         }
