@@ -10,6 +10,8 @@
 #include <QCoro/QCoroFuture>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -97,6 +99,9 @@ std::shared_ptr<Preferences> Preferences::open(const QString& path)
         return existing;
     std::shared_ptr<Preferences> created(new Preferences(key));
     map.insert(key, created);
+    // Registered after the map exists, so it runs before the map goes.
+    static const bool registered = [] { return std::atexit(&Preferences::writePendingAtExit) == 0; }();
+    (void)registered;
     return created;
 }
 
@@ -205,6 +210,11 @@ QCoro::Task<void> Preferences::setString(QString key, QString value)
     return set(key.toStdString(), Json(value.toStdString()));
 }
 
+QCoro::Task<void> Preferences::setUtf8String(QString key, std::string value)
+{
+    return set(key.toStdString(), Json(std::move(value)));
+}
+
 QCoro::Task<void> Preferences::setBool(QString key, bool value)
 {
     return set(key.toStdString(), Json(value));
@@ -223,6 +233,24 @@ QCoro::Task<void> Preferences::remove(QString key)
     return set(key.toStdString(), std::nullopt);
 }
 
+// A change waits for the event loop to start its write when another write is under way; once
+// the loop has ended nothing would, so whatever is not on disk is written here, in place.
+void Preferences::writePendingAtExit()
+{
+    writerPool().waitForDone();
+    for (const std::weak_ptr<Preferences>& weak : std::as_const(instances())) {
+        const std::shared_ptr<Preferences> prefs = weak.lock();
+        if (!prefs || prefs->written_ >= prefs->changes_)
+            continue;
+        const std::string text = prefs->values_.dump(2, ' ', false, Json::error_handler_t::replace);
+        const QString error = writeFile(prefs->path_, QByteArray::fromStdString(text));
+        if (!error.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        else
+            prefs->written_ = prefs->changes_;
+    }
+}
+
 QCoro::Task<void> Preferences::set(std::string key, std::optional<nlohmann::ordered_json> value)
 {
     ensureLoaded();
@@ -230,17 +258,39 @@ QCoro::Task<void> Preferences::set(std::string key, std::optional<nlohmann::orde
         values_[key] = std::move(*value);
     else
         values_.erase(key);
-    const std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace);
-    const QByteArray bytes = QByteArray::fromStdString(text);
-    const QString path = path_;
+    const quint64 mine = ++changes_;
     // Until the file is on disk, this instance is the only one that knows the change.
     const std::shared_ptr<Preferences> keep = shared_from_this();
-    // Kept in a variable: a temporary inside the co_await expression is destroyed twice by
-    // this compiler.
-    QFuture<QString> written = QtConcurrent::run(&writerPool(), [path, bytes] { return writeFile(path, bytes); });
-    const QString error = co_await written;
-    if (!error.isEmpty())
-        throw PreferencesException(error);
+    // One write at a time; changes made while one is under way go to disk together in the
+    // next, so a burst of changes costs one write for the burst, not one for each. Whoever
+    // resumes first after a write settles it.
+    while (written_ < mine) {
+        if (!writing_) {
+            // Written out on the writer, from a copy: large values (a sync baseline) would hold
+            // the event loop for as long as their escaping takes.
+            const QString path = path_;
+            writing_ = std::make_shared<Write>(Write{QtConcurrent::run(&writerPool(),
+                                                                       [path, values = values_] {
+                                                                           const std::string text = values.dump(
+                                                                               2, ' ', false, Json::error_handler_t::replace);
+                                                                           return writeFile(path, QByteArray::fromStdString(text));
+                                                                       }),
+                                                     changes_});
+        }
+        const std::shared_ptr<Write> write = writing_;
+        // Kept in a variable: a temporary inside the co_await expression is destroyed twice by
+        // this compiler.
+        QFuture<QString> written = write->future;
+        const QString error = co_await written;
+        if (writing_ == write)
+            writing_.reset();
+        if (!error.isEmpty()) {
+            if (write->upTo >= mine)
+                throw PreferencesException(error);
+            continue;
+        }
+        written_ = std::max(written_, write->upTo);
+    }
 }
 
 } // namespace tandelo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 #include <QCoro/QCoroTask>
@@ -22,7 +23,9 @@ public:
 // The key-value preferences of one JSON file. There is one instance per file in the process,
 // so every handle sees every other handle's keys and no write loses another's. A change is in
 // memory at once; the returned task ends when the whole file, written to "<name>.tmp",
-// flushed and renamed, is on disk. Writes of one file run one at a time in call order.
+// flushed and renamed, is on disk. Writes of one file run one at a time in call order;
+// changes made while a write is under way share the next one. Changes still on their way when
+// the process exits normally are written out before it ends.
 // Getters give none for a missing key or a value of another type. An instance stays while
 // one of its writes is under way, so a handle opened meanwhile sees the change.
 class Preferences : public std::enable_shared_from_this<Preferences> {
@@ -48,6 +51,8 @@ public:
     QCoro::Task<bool> containsKey(QString key);
 
     QCoro::Task<void> setString(QString key, QString value);
+    // The same for a text that is UTF-8 already (a long one, spared two conversions).
+    QCoro::Task<void> setUtf8String(QString key, std::string value);
     QCoro::Task<void> setBool(QString key, bool value);
     QCoro::Task<void> setStringList(QString key, QStringList value);
     QCoro::Task<void> remove(QString key);
@@ -56,10 +61,19 @@ private:
     explicit Preferences(QString path);
     void ensureLoaded();
     QCoro::Task<void> set(std::string key, std::optional<nlohmann::ordered_json> value);
+    static void writePendingAtExit();
 
     QString path_;
     bool loaded_ = false;
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+    // Changes made, and how many of them are on disk; the write under way, if any.
+    quint64 changes_ = 0;
+    quint64 written_ = 0;
+    struct Write {
+        QFuture<QString> future;
+        quint64 upTo;
+    };
+    std::shared_ptr<Write> writing_;
 };
 
 } // namespace tandelo

@@ -3,12 +3,19 @@
 #include "data/prefs_settings_store.h"
 
 #include "testing/async.h"
+#include "testing/seed.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <string>
 
 using namespace tandelo;
 using tandelo::testing::runTask;
@@ -231,4 +238,95 @@ TEST_F(PrefsTest, AFailedWriteReachesTheCaller)
     writeFile(dir_.path() + QStringLiteral("/blocked"), "x");
     PrefsSettingsStore settings(Preferences::open(dir_.path() + QStringLiteral("/blocked/prefs.json")));
     EXPECT_THROW(runTask(settings.saveAnimations(false)), PreferencesException);
+}
+
+TEST_F(PrefsTest, EachWriteOfABurstEndsWithItsChangeOrALaterOneOnDisk)
+{
+    auto handle = prefs();
+    // Keys 0..49 are written four times each; when a write ends, the file must hold the value
+    // it set or one set after it, never an older one.
+    std::vector<int> late;
+    auto write = [&](int i) -> QCoro::Task<void> {
+        const QString key = QStringLiteral("k%1").arg(i % 50);
+        QCoro::Task<void> setting = handle->setString(key, QString::number(i));
+        co_await std::move(setting);
+        const auto stored = nlohmann::json::parse(readFile(path()).toStdString());
+        if (std::stoi(stored.at(key.toStdString()).get<std::string>()) < i)
+            late.push_back(i);
+    };
+    std::vector<std::shared_ptr<tandelo::testing::detail::TaskOutcome<void>>> outcomes;
+    std::vector<QCoro::Task<void>> running;
+    for (int i = 0; i < 200; ++i) {
+        auto outcome = std::make_shared<tandelo::testing::detail::TaskOutcome<void>>();
+        running.push_back(tandelo::testing::detail::runInto(write(i), outcome));
+        outcomes.push_back(outcome);
+    }
+    ASSERT_TRUE(tandelo::testing::waitUntil([&] {
+        return std::all_of(outcomes.begin(), outcomes.end(), [](const auto& o) { return o->finished; });
+    }));
+    for (const auto& o : outcomes)
+        EXPECT_FALSE(o->error);
+    EXPECT_EQ(late, std::vector<int>());
+    const auto stored = nlohmann::json::parse(readFile(path()).toStdString());
+    for (int k = 0; k < 50; ++k)
+        EXPECT_EQ(stored.at(QStringLiteral("k%1").arg(k).toStdString()), std::to_string(150 + k));
+    // A second handle opened now reads them too, from memory and from a fresh load alike.
+    EXPECT_EQ(runTask(prefs()->getString(QStringLiteral("k7"))), QStringLiteral("157"));
+}
+
+// The writer in a process of its own, killed with SIGKILL after a random number of writes:
+// every write it reported as ended is in the file, and the file is always whole.
+TEST_F(PrefsTest, AnEndedWriteSurvivesAKillOfTheProcessAtAnyPoint)
+{
+    std::mt19937 random(tandelo::testing::testSeed());
+    for (int round = 0; round < 6; ++round) {
+        QFile::remove(path());
+        QProcess writer;
+        writer.start(QStringLiteral(TANDELO_PREFS_WRITER), {path(), QStringLiteral("awaited")});
+        ASSERT_TRUE(writer.waitForStarted());
+        const int wanted = std::uniform_int_distribution<int>(1, 120)(random);
+        qint64 reported = -1;
+        QByteArray pending;
+        while (reported + 1 < wanted) {
+            ASSERT_TRUE(writer.waitForReadyRead(10000)) << "round " << round;
+            pending += writer.readAllStandardOutput();
+            while (pending.contains('\n')) {
+                const qsizetype end = pending.indexOf('\n');
+                reported = pending.left(end).toLongLong();
+                pending.remove(0, end + 1);
+            }
+        }
+        // A little later still, so that the kill lands in the middle of a write now and then.
+        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(random));
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        ASSERT_TRUE(writer.waitForFinished(10000));
+        pending += writer.readAllStandardOutput();
+        for (const QByteArray& lineText : pending.split('\n'))
+            if (!lineText.isEmpty())
+                reported = lineText.toLongLong();
+        const auto stored = nlohmann::json::parse(readFile(path()).toStdString(), nullptr, false);
+        ASSERT_TRUE(stored.is_object()) << "round " << round << ": the file is not whole";
+        EXPECT_GE(std::stoll(stored.at("n").get<std::string>()), reported) << "round " << round;
+    }
+}
+
+// Changes whose write had not begun, or was under way, when main returned are in the file
+// once the process has ended.
+TEST_F(PrefsTest, ChangesOnTheirWayWhenTheProgramEndsAreWritten)
+{
+    for (const char* turns : {"0", "1", "5"}) {
+        QFile::remove(path());
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QStringLiteral(TANDELO_PREFS_WRITER), {path(), QStringLiteral("burst"), QStringLiteral("300"),
+                                                            QString::fromLatin1(turns)});
+        ASSERT_TRUE(writer.waitForFinished(20000));
+        ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer.exitCode(), 0);
+        const auto stored = nlohmann::json::parse(readFile(path()).toStdString(), nullptr, false);
+        ASSERT_TRUE(stored.is_object()) << turns << " turns";
+        EXPECT_EQ(stored.value("last", std::string()), "299") << turns << " turns";
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(stored.value("k" + std::to_string(k), std::string()), std::to_string(290 + k)) << turns << " turns";
+    }
 }
