@@ -9,6 +9,7 @@
 // The folder must be disk-backed (the default is the temporary folder; the program says when it
 // is a tmpfs). The program runs its sides by starting itself again with --role.
 
+#include "bench/bench_sshd.h"
 #include "net/approval.h"
 #include "net/control.h"
 #include "net/identity.h"
@@ -452,13 +453,6 @@ BaselineRun baselineRun(qint64 bytes, const QString& serverRole, const QString& 
     return run;
 }
 
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 bool runQuietly(const QString& program, const QStringList& args, int timeoutMs = 600000)
 {
     QProcess process;
@@ -469,88 +463,18 @@ bool runQuietly(const QString& program, const QStringList& args, int timeoutMs =
            && process.exitCode() == 0;
 }
 
-// An sshd of our own on a free loopback port, from a private configuration, that lets this user
-// in with a key made for the run; scp to it is the baseline.
-class PrivateSshd {
+// scp to the benchmark's own sshd is the baseline.
+class ScpSshd : public bench::PrivateSshd {
 public:
-    explicit PrivateSshd(const QString& root) : folder_(root + QStringLiteral("/sshd")) {}
-    ~PrivateSshd()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            if (!process_.waitForFinished(3000)) {
-                process_.kill();
-                process_.waitForFinished();
-            }
-        }
-    }
-
-    bool start()
-    {
-        QDir().mkpath(folder_);
-        // sshd insists on its privilege separation folder.
-        QDir().mkpath(QStringLiteral("/run/sshd"));
-        const QString hostKey = folder_ + QStringLiteral("/host_ed25519");
-        key_ = folder_ + QStringLiteral("/client_ed25519");
-        if (!runQuietly(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"),
-                                                        QStringLiteral("ed25519"), QStringLiteral("-N"), QString(),
-                                                        QStringLiteral("-f"), hostKey})
-            || !runQuietly(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"),
-                                                           QStringLiteral("ed25519"), QStringLiteral("-N"), QString(),
-                                                           QStringLiteral("-f"), key_}))
-            return false;
-        QFile::copy(key_ + QStringLiteral(".pub"), folder_ + QStringLiteral("/authorized_keys"));
-        port_ = freePort();
-        QFile config(folder_ + QStringLiteral("/sshd_config"));
-        if (!config.open(QIODevice::WriteOnly))
-            return false;
-        config.write(QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nAuthorizedKeysFile %3\n"
-                                    "PidFile %4\nUsePAM no\nStrictModes no\nPasswordAuthentication no\n"
-                                    "KbdInteractiveAuthentication no\nPermitRootLogin prohibit-password\n"
-                                    "Subsystem sftp internal-sftp\nLogLevel ERROR\n")
-                         .arg(port_)
-                         .arg(hostKey, folder_ + QStringLiteral("/authorized_keys"), folder_ + QStringLiteral("/pid"))
-                         .toUtf8());
-        config.close();
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // It goes with the benchmark, however the benchmark ends.
-        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        process_.start(QStringLiteral("/usr/sbin/sshd"),
-                       {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config.fileName()});
-        if (!process_.waitForStarted())
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, quint16(port_));
-            if (probe.waitForConnected(100))
-                return true;
-            if (process_.state() == QProcess::NotRunning)
-                return false;
-            QThread::msleep(50);
-        }
-        return false;
-    }
+    explicit ScpSshd(const QString& root) : PrivateSshd(root + QStringLiteral("/sshd")) {}
 
     // Seconds for scp of `sources` into `target` (a folder), or a negative value on failure.
     double copy(const QStringList& sources, const QString& target, bool recursive) const
     {
         const passwd* user = ::getpwuid(::getuid());
-        QStringList args{QStringLiteral("-q"),
-                         QStringLiteral("-B"),
-                         QStringLiteral("-P"),
-                         QString::number(port_),
-                         QStringLiteral("-i"),
-                         key_,
-                         QStringLiteral("-c"),
-                         QStringLiteral("aes128-gcm@openssh.com"),
-                         QStringLiteral("-o"),
-                         QStringLiteral("StrictHostKeyChecking=no"),
-                         QStringLiteral("-o"),
-                         QStringLiteral("UserKnownHostsFile=/dev/null"),
-                         QStringLiteral("-o"),
-                         QStringLiteral("IdentitiesOnly=yes"),
-                         QStringLiteral("-o"),
-                         QStringLiteral("LogLevel=ERROR")};
+        QStringList args{QStringLiteral("-q"), QStringLiteral("-B"), QStringLiteral("-P"), QString::number(port()),
+                         QStringLiteral("-c"), QStringLiteral("aes128-gcm@openssh.com")};
+        args.append(clientOptions());
         if (recursive)
             args.append(QStringLiteral("-r"));
         args.append(sources);
@@ -561,12 +485,6 @@ public:
             return -1;
         return clock.nsecsElapsed() / 1e9;
     }
-
-private:
-    QString folder_;
-    QString key_;
-    int port_ = 0;
-    QProcess process_;
 };
 
 double median(std::vector<double> values)
@@ -587,7 +505,7 @@ QString loadAverage()
 }
 
 // One scp into a fresh folder below `root`, removed again afterwards.
-double scpRun(const PrivateSshd& sshd, const QString& root, const QStringList& sources, bool recursive)
+double scpRun(const ScpSshd& sshd, const QString& root, const QStringList& sources, bool recursive)
 {
     const QString target = root + QStringLiteral("/scp-target");
     QDir(target).removeRecursively();
@@ -626,7 +544,7 @@ int orchestrate(const QStringList& args)
         std::printf("warning: %s is a tmpfs, not a disk; pass --folder on a disk\n", qPrintable(base));
     QTemporaryDir temporary(base + QStringLiteral("/transfer-bench-XXXXXX"));
     const QString root = temporary.path();
-    PrivateSshd sshd(root);
+    ScpSshd sshd(root);
     if (!sshd.start())
         qFatal("the private sshd did not start (openssh-server installed? run as root or with /run/sshd)");
     std::printf("transfer_bench: %d cores, load %s, folder %s, %d rounds (medians), scp -c aes128-gcm\n",

@@ -34,6 +34,8 @@ packages=(
   openbox
   # the program's window: its title bar variant and launch id on X11
   libxcb1-dev
+  # the sync benchmark's baseline
+  rsync
 )
 
 missing=()

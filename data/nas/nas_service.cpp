@@ -269,7 +269,133 @@ QCoro::Task<NasSecrets> NasService::secretsOf(const NasAccount& account)
     co_return secrets;
 }
 
+// One connection that several operations use in turn.
+struct NasService::Shared {
+    std::unique_ptr<NasConnection> connection;
+    bool broken = false;
+    int calls = 0;
+    ~Shared()
+    {
+        if (connection)
+            connection->close();
+    }
+};
+
+// A view of the shared connection: its calls go to it, a failed call marks it broken, and a
+// close breaks it only while a call is under way (as a cancel or a stall does).
+class NasService::SharedView : public NasConnection {
+public:
+    explicit SharedView(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    QCoro::Task<QList<NasItem>> list(QString path) override
+    {
+        Call call(*shared_);
+        QList<NasItem> items = co_await shared_->connection->list(path);
+        call.done();
+        co_return items;
+    }
+    std::unique_ptr<NasChunks> read(QString path, NasOperation& operation) override
+    {
+        return std::make_unique<Chunks>(shared_, shared_->connection->read(path, operation));
+    }
+    QCoro::Task<void> write(QString path, NasChunks& chunks, qint64 length) override
+    {
+        Call call(*shared_);
+        co_await shared_->connection->write(path, chunks, length);
+        call.done();
+    }
+    QCoro::Task<void> mkdir(QString path) override
+    {
+        Call call(*shared_);
+        co_await shared_->connection->mkdir(path);
+        call.done();
+    }
+    QCoro::Task<void> rename(QString from, QString to) override
+    {
+        Call call(*shared_);
+        co_await shared_->connection->rename(from, to);
+        call.done();
+    }
+    QCoro::Task<void> discardPartial(QString path) override
+    {
+        Call call(*shared_);
+        co_await shared_->connection->discardPartial(path);
+        call.done();
+    }
+    void close() override
+    {
+        if (shared_->calls > 0) {
+            shared_->broken = true;
+            shared_->connection->close();
+        }
+    }
+
+private:
+    // Counts a call while it is under way; one that does not reach done() (it threw) leaves
+    // the connection to be opened afresh.
+    class Call {
+    public:
+        explicit Call(Shared& shared) : shared_(shared) { ++shared_.calls; }
+        ~Call()
+        {
+            --shared_.calls;
+            if (!done_)
+                shared_.broken = true;
+        }
+        void done() { done_ = true; }
+
+    private:
+        Shared& shared_;
+        bool done_ = false;
+    };
+    class Chunks : public NasChunks {
+    public:
+        Chunks(std::shared_ptr<Shared> shared, std::unique_ptr<NasChunks> inner)
+            : shared_(std::move(shared)), inner_(std::move(inner))
+        {
+        }
+        QCoro::Task<std::optional<QByteArray>> next() override
+        {
+            Call call(*shared_);
+            std::optional<QByteArray> chunk = co_await inner_->next();
+            call.done();
+            co_return chunk;
+        }
+
+    private:
+        std::shared_ptr<Shared> shared_;
+        std::unique_ptr<NasChunks> inner_;
+    };
+
+    std::shared_ptr<Shared> shared_;
+};
+
+std::shared_ptr<void> NasService::shareConnections(const NasAccount& account)
+{
+    if (auto existing = shared_[account.id()].lock())
+        return existing;
+    auto shared = std::make_shared<Shared>();
+    shared_[account.id()] = shared;
+    return shared;
+}
+
 QCoro::Task<std::unique_ptr<NasConnection>> NasService::connect(NasAccount account)
+{
+    const auto it = shared_.find(account.id());
+    std::shared_ptr<Shared> shared = it == shared_.end() ? nullptr : it->second.lock();
+    if (!shared)
+        co_return co_await open(account);
+    if (!shared->connection || shared->broken) {
+        if (shared->connection)
+            shared->connection->close();
+        shared->connection.reset();
+        shared->broken = false;
+        shared->connection = co_await open(account);
+    }
+    co_return std::make_unique<SharedView>(shared);
+}
+
+QCoro::Task<std::unique_ptr<NasConnection>> NasService::open(NasAccount account)
 {
     validateNasAccount(account);
     const NasSecrets secrets = co_await secretsOf(account);

@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -64,8 +65,14 @@ public:
     QCoro::Task<void> remove(NasAccount account);
     QCoro::Task<bool> hasKey(QString id);
 
-    // A fresh connection for the account; the caller closes it.
+    // A fresh connection for the account; the caller closes it. While connections of the account
+    // are shared (below), a view of the shared one instead.
     QCoro::Task<std::unique_ptr<NasConnection>> connect(NasAccount account);
+    // Until the returned handle goes, every connect() for this account hands out a view of one
+    // connection, opened on first use and again after a call on it failed or it was broken
+    // (a close during a call), so that a series of operations (a sync run) logs on once. A
+    // close of a view with no call under way only lets it go. For operations one at a time.
+    std::shared_ptr<void> shareConnections(const NasAccount& account);
 
     // Downloads the item into a new private temporary file, which the caller owns and deletes.
     QCoro::Task<QString> download(NasAccount account, NasItem item, NasOperation& operation);
@@ -95,6 +102,9 @@ public:
     QString temporaryFolder();
 
 private:
+    struct Shared;
+    class SharedView;
+    QCoro::Task<std::unique_ptr<NasConnection>> open(NasAccount account);
     QCoro::Task<void> uploadChunks(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
                                    NasOperation& operation, NasConnection* alsoBreak);
     QCoro::Task<void> forgetKey(QString id);
@@ -103,6 +113,7 @@ private:
 
     std::unique_ptr<SecretStore> secrets_;
     Options options_;
+    std::map<QString, std::weak_ptr<Shared>> shared_;
 };
 
 // True when `path`'s folder lists an entry named like its last segment in any letter case,

@@ -188,37 +188,82 @@ QCoro::Task<SyncEndpoint> SyncEngine::folderInside(SyncEndpoint side, SyncRun& r
     throw InvalidInputError(QStringLiteral("Choose a cloud or NAS destination."));
 }
 
+namespace {
+
+// Makes the target folders and the part file (locked), and opens the source.
+void prepareLocalCopy(LocalPart& part, QString& finalPath, const QString& base, const QString& folderRelative,
+                      const QString& fileName, const QString& source)
+{
+    const QString folder = SyncEngine::ensureLocalFolder(base, folderRelative);
+    finalPath = folder + QLatin1Char('/') + fileName;
+    if (occupied(finalPath))
+        throw NasException(NasFailure::nameTaken);
+    part.source = ::open(native(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (part.source < 0)
+        fail(QStringLiteral("Cannot open"), source, errno);
+    ::posix_fadvise(part.source, 0, 0, POSIX_FADV_SEQUENTIAL);
+    part.path = folder + QStringLiteral("/.") + fileName + QStringLiteral(".tandelo-") + newId() + QStringLiteral(".part");
+    part.fd = ::open(native(part.path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (part.fd < 0) {
+        const int error = errno;
+        part.path.clear();
+        fail(QStringLiteral("Cannot create"), folder, error);
+    }
+    ::flock(part.fd, LOCK_EX);
+}
+
+// Gives the complete part file its final name, never replacing anything, and returns the stamp
+// of what the disk holds (read back).
+QString finishLocalCopy(LocalPart& part, const QString& finalPath)
+{
+    if (occupied(finalPath))
+        throw NasException(NasFailure::nameTaken);
+    const qint64 length = engine_files::regularFileLength(part.path);
+    const QString stamp =
+        QString::number(length) + QLatin1Char(':') + engine_files::hashFileBlocking(part.path, length, true).hex();
+    // A file that took the name since the check above is kept and this delivery fails.
+    if (::renameat2(AT_FDCWD, native(part.path).constData(), AT_FDCWD, native(finalPath).constData(), RENAME_NOREPLACE)
+        != 0) {
+        if (errno == EEXIST)
+            throw NasException(NasFailure::nameTaken);
+        fail(QStringLiteral("Cannot rename"), part.path, errno);
+    }
+    part.renamed = true;
+    return stamp;
+}
+
+} // namespace
+
 QCoro::Task<std::optional<QString>> SyncEngine::copyToLocal(SyncFetched fetched, qint64 size, SyncEndpoint receiving,
                                                             QString folderRelative, QString fileName, SyncRun& run)
 {
     LocalPart part;
     QString finalPath;
-    {
-        const QString base = receiving.location();
-        const QString source = fetched.file;
-        auto prepare = [&part, &finalPath, base, folderRelative, fileName, source] {
-            const QString folder = ensureLocalFolder(base, folderRelative);
-            finalPath = folder + QLatin1Char('/') + fileName;
-            if (occupied(finalPath))
-                throw NasException(NasFailure::nameTaken);
-            part.source = ::open(native(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-            if (part.source < 0)
-                fail(QStringLiteral("Cannot open"), source, errno);
-            ::posix_fadvise(part.source, 0, 0, POSIX_FADV_SEQUENTIAL);
-            part.path = folder + QStringLiteral("/.") + fileName + QStringLiteral(".tandelo-") + newId()
-                + QStringLiteral(".part");
-            part.fd = ::open(native(part.path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (part.fd < 0) {
-                const int error = errno;
-                part.path.clear();
-                fail(QStringLiteral("Cannot create"), folder, error);
-            }
-            ::flock(part.fd, LOCK_EX);
-        };
-        auto task = engine_files::offLoop(std::move(prepare));
-        co_await std::move(task);
-    }
-    qint64 written = 0;
+    // A file of one chunk is prepared, copied and named in one step on the pool; a longer one
+    // goes chunk by chunk, with the run's checks between the chunks.
+    struct First {
+        qint64 copied = 0;
+        std::optional<QString> stamp;
+    };
+    const QString base = receiving.location();
+    const QString source = fetched.file;
+    auto start = [&part, &finalPath, base, folderRelative, fileName, source, size] {
+        prepareLocalCopy(part, finalPath, base, folderRelative, fileName, source);
+        First first;
+        first.copied = copyChunkBlocking(part.source, part.fd, part.path);
+        if (size < copyChunk && first.copied == size && copyChunkBlocking(part.source, part.fd, part.path) == 0)
+            first.stamp = finishLocalCopy(part, finalPath);
+        return first;
+    };
+    auto starting = engine_files::offLoop(std::move(start));
+    const First first = co_await std::move(starting);
+    qint64 written = first.copied;
+    run.fileBytesDone = written;
+    run.fileBytesTotal = std::max(size, written);
+    if (run.onChange)
+        run.onChange();
+    if (first.stamp)
+        co_return first.stamp;
     for (;;) {
         co_await run.check();
         auto step = [&part] { return copyChunkBlocking(part.source, part.fd, part.path); };
@@ -233,24 +278,7 @@ QCoro::Task<std::optional<QString>> SyncEngine::copyToLocal(SyncFetched fetched,
             run.onChange();
     }
     co_await run.check();
-    auto finish = [&part, finalPath] {
-        if (occupied(finalPath))
-            throw NasException(NasFailure::nameTaken);
-        // The stamp is what the disk holds now, read back.
-        const qint64 length = engine_files::regularFileLength(part.path);
-        const QString stamp =
-            QString::number(length) + QLatin1Char(':') + engine_files::hashFileBlocking(part.path, length, true).hex();
-        // Never replaces: a file that took the name meanwhile is kept and this delivery fails.
-        if (::renameat2(AT_FDCWD, native(part.path).constData(), AT_FDCWD, native(finalPath).constData(),
-                        RENAME_NOREPLACE)
-            != 0) {
-            if (errno == EEXIST)
-                throw NasException(NasFailure::nameTaken);
-            fail(QStringLiteral("Cannot rename"), part.path, errno);
-        }
-        part.renamed = true;
-        return stamp;
-    };
+    auto finish = [&part, finalPath] { return finishLocalCopy(part, finalPath); };
     auto task = engine_files::offLoop(std::move(finish));
     const QString stamp = co_await std::move(task);
     co_return stamp;

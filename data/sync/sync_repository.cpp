@@ -16,15 +16,28 @@ Json parseStored(const QString& key, const QString& text)
 
 QString dump(const Json& json) { return fromStd(json.dump()); }
 
-Json baselineJson(const SyncBaseline& baseline)
+// One JSON string, escaped by hand: see SyncSnapshotText.
+void appendText(std::string& out, const QString& text)
 {
-    Json j = Json::object();
-    for (auto it = baseline.begin(); it != baseline.end(); ++it)
-        j[toStd(it.key())] = toStd(it.value());
-    return j;
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
-SyncBaseline baselineFrom(const Json* json)
+template <typename J> SyncBaseline baselineFrom(const J* json)
 {
     SyncBaseline baseline;
     if (!json || json->is_null())
@@ -34,7 +47,7 @@ SyncBaseline baselineFrom(const Json* json)
     for (auto it = json->begin(); it != json->end(); ++it) {
         if (!it.value().is_string())
             throw FormatException(QStringLiteral("Malformed sync snapshot."));
-        baseline.insert(fromStd(it.key()), fromStd(it.value().get<std::string>()));
+        baseline.insert(fromStd(it.key()), fromStd(it.value().template get<std::string>()));
     }
     return baseline;
 }
@@ -138,22 +151,62 @@ QCoro::Task<SyncSnapshot> SyncRepository::snapshot(QString profileId)
     SyncSnapshot snapshot;
     if (!text)
         co_return snapshot;
-    const Json parsed = parseStored(key, *text);
+    // Read unordered: the order of a baseline's paths means nothing.
+    const nlohmann::json parsed = nlohmann::json::parse(text->toStdString(), nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object())
         throw FormatException(QStringLiteral("Malformed sync snapshot."));
-    snapshot.source = baselineFrom(findMember(parsed, "source"));
-    snapshot.target = baselineFrom(findMember(parsed, "target"));
+    const auto member = [&](const char* name) -> const nlohmann::json* {
+        const auto it = parsed.find(name);
+        return it == parsed.end() ? nullptr : &*it;
+    };
+    snapshot.source = baselineFrom(member("source"));
+    snapshot.target = baselineFrom(member("target"));
     co_return snapshot;
 }
 
 QCoro::Task<void> SyncRepository::saveSnapshot(QString profileId, SyncSnapshot snapshot)
 {
-    Json j = Json::object();
-    j["source"] = baselineJson(snapshot.source);
-    j["target"] = baselineJson(snapshot.target);
-    const QString key = snapshotKey(profileId);
-    const QString text = dump(j);
-    co_await prefs().setString(key, text);
+    SyncSnapshotText text;
+    QCoro::Task<void> saving = saveSnapshotText(profileId, text.of(snapshot.source, snapshot.target));
+    co_await std::move(saving);
+}
+
+QCoro::Task<void> SyncRepository::saveSnapshotText(const QString& profileId, std::string text)
+{
+    return prefs().setUtf8String(snapshotKey(profileId), std::move(text));
+}
+
+void SyncSnapshotText::append(std::string& out, QHash<QString, Entry>& cache, const SyncBaseline& baseline)
+{
+    out += '{';
+    bool first = true;
+    for (auto it = baseline.begin(); it != baseline.end(); ++it) {
+        if (!first)
+            out += ',';
+        first = false;
+        Entry& entry = cache[it.key()];
+        if (entry.text.empty() || entry.stamp != it.value()) {
+            entry.stamp = it.value();
+            entry.text.clear();
+            appendText(entry.text, it.key());
+            entry.text += ':';
+            appendText(entry.text, it.value());
+        }
+        out += entry.text;
+    }
+    out += '}';
+}
+
+std::string SyncSnapshotText::of(const SyncBaseline& source, const SyncBaseline& target)
+{
+    std::string out;
+    out.reserve(source_.size() * 100 + target_.size() * 100 + 32);
+    out += "{\"source\":";
+    append(out, source_, source);
+    out += ",\"target\":";
+    append(out, target_, target);
+    out += '}';
+    return out;
 }
 
 } // namespace tandelo

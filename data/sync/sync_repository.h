@@ -3,12 +3,14 @@
 #include "data/preferences.h"
 #include "data/sync/sync_records.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <string>
 
 namespace tandelo {
 
@@ -44,6 +46,9 @@ public:
     QCoro::Task<void> addHistory(SyncHistoryEntry entry);
     QCoro::Task<SyncSnapshot> snapshot(QString profileId);
     QCoro::Task<void> saveSnapshot(QString profileId, SyncSnapshot snapshot);
+    // A snapshot's text as SyncSnapshotText built it: in the preferences when this returns; the
+    // task ends when it is on disk.
+    QCoro::Task<void> saveSnapshotText(const QString& profileId, std::string text);
 
 private:
     Preferences& prefs();
@@ -51,6 +56,24 @@ private:
 
     QString path_;
     std::shared_ptr<Preferences> prefs_;
+};
+
+// The JSON text of a snapshot, built again at every checkpoint of a run. Each entry is encoded
+// once and kept, so a checkpoint costs a walk over the baselines and a copy rather than a new
+// encoding of every path of a side (which may hold 100,000).
+class SyncSnapshotText {
+public:
+    std::string of(const SyncBaseline& source, const SyncBaseline& target);
+
+private:
+    struct Entry {
+        QString stamp;
+        std::string text;
+    };
+    static void append(std::string& out, QHash<QString, Entry>& cache, const SyncBaseline& baseline);
+
+    QHash<QString, Entry> source_;
+    QHash<QString, Entry> target_;
 };
 
 } // namespace tandelo

@@ -310,5 +310,19 @@ TEST_P(SyncCutTest, AFirstDeliveryCutOnTheWireIsRetriedAfterARescanWithoutADupli
     EXPECT_EQ(f.runOnce(profile()).copied(), 0);
 }
 
+TEST_P(SyncCutTest, ARunLogsOnOnceForAllItsFiles)
+{
+    TANDELO_REQUIRE(servers->error.isEmpty(), "sshd and smbd as root: " << servers->error.toStdString());
+    FaultProxy proxy(servers->ssh.port());
+    ASSERT_TRUE(prepare(proxy.port()));
+    SyncFixture& f = *fixture_;
+    for (int i = 0; i < 30; ++i)
+        writeFile(f.source() + QStringLiteral("/d%1/f%2.txt").arg(i % 3).arg(i), QByteArray::number(i));
+    const SyncHistoryEntry e = f.runOnce(profile());
+    EXPECT_EQ(e.copied(), 30) << describe(e);
+    EXPECT_EQ(proxy.connections(), 1);
+    EXPECT_EQ(remote_.tree().size(), 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sftp, SyncCutTest, ::testing::Values("sftp"),
                          [](const auto& info) { return std::string(info.param); });

@@ -122,12 +122,31 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
     state.gate = options.gate;
     SyncBaseline sourceBaseline;
     SyncBaseline targetBaseline;
+    // Saves go on while the pass does: the baselines are in the preferences at once, and the
+    // file is written behind (a save that failed ends the run at the next checkpoint or the end).
+    std::vector<QCoro::Task<void>> saving;
+    SyncSnapshotText snapshotText;
+    auto settle = [&]() -> QCoro::Task<void> {
+        while (!saving.empty()) {
+            QCoro::Task<void> task = std::move(saving.back());
+            saving.pop_back();
+            co_await std::move(task);
+        }
+    };
     state.checkpoint = [&]() -> QCoro::Task<void> {
         if (!persist || state.sinceCheckpoint == 0)
             co_return;
         state.sinceCheckpoint = 0;
-        SyncSnapshot snapshot{sourceBaseline, targetBaseline};
-        co_await repository_.saveSnapshot(profile.id(), snapshot);
+        for (auto it = saving.begin(); it != saving.end();) {
+            if (!it->isReady()) {
+                ++it;
+                continue;
+            }
+            QCoro::Task<void> done = std::move(*it);
+            it = saving.erase(it);
+            co_await std::move(done);
+        }
+        saving.push_back(repository_.saveSnapshotText(profile.id(), snapshotText.of(sourceBaseline, targetBaseline)));
     };
     auto entryOf = [&](const QString& status, const QString& message) {
         return SyncHistoryEntry(profile.id(), startedAt, status, state.copied, state.conflicts, message, state.failed,
@@ -141,6 +160,15 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
         validateEndpoints(profile);
         if (profile.twoWay() && profile.source().kind() == SyncKind::photos)
             throw InvalidInputError(QStringLiteral("Photo backup is one-way only."));
+        // A NAS side is reached over one connection for the whole run, not one per file.
+        std::vector<std::shared_ptr<void>> shared;
+        for (const SyncEndpoint* side : {&profile.source(), &profile.target()}) {
+            if (side->kind() != SyncKind::nas || !engine_.environment().nas)
+                continue;
+            const SyncEndpoint nasSide = *side;
+            const NasAccount account = co_await engine_.nasAccount(nasSide);
+            shared.push_back(engine_.environment().nas->shareConnections(account));
+        }
         const SyncSnapshot stored = co_await repository_.snapshot(profile.id());
         const SyncScan sourceScan = co_await engine_.scan(profile.source(), run, options.media);
         const SyncScan targetScan = co_await engine_.scan(profile.target(), run);
@@ -167,6 +195,7 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
                                                             targetFailed, run);
             state.sinceCheckpoint = 1;
             co_await state.checkpoint();
+            co_await settle();
         }
         entry = entryOf(state.failed > 0 ? QStringLiteral("failed") : QStringLiteral("completed"),
                         state.firstFailure.value_or(QString()));
@@ -183,7 +212,16 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
     // The progress made up to the failure is kept; the failure becomes the entry.
     std::exception_ptr storing;
     try {
+        std::exception_ptr earlierSave;
+        try {
+            co_await settle();
+        } catch (...) {
+            earlierSave = std::current_exception();
+        }
         co_await state.checkpoint();
+        co_await settle();
+        if (earlierSave)
+            std::rethrow_exception(earlierSave);
         QString status;
         if (run.interruption || isSkip(failure))
             status = QStringLiteral("skipped");

@@ -407,7 +407,8 @@ TEST(SyncLocal, PairsInsideTheProgramsFoldersOrInsideEachOtherAreRefused)
 TEST(SyncLocal, AFileThatTakesTheNameDuringTheCopyIsKeptAndTheDeliveryFails)
 {
     SyncFixture f;
-    writeFile(f.source() + QStringLiteral("/a.txt"), QByteArray(1 << 20, 'a'));
+    // Longer than one chunk of the copy, so the name can be taken between two chunks.
+    writeFile(f.source() + QStringLiteral("/a.txt"), QByteArray(20 << 20, 'a'));
     writeFile(f.source() + QStringLiteral("/b.txt"), "b");
     SyncRun run;
     bool planted = false;
