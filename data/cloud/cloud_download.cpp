@@ -38,6 +38,36 @@ QCoro::Task<QString> CloudService::download(CloudAccount account, CloudItem item
 {
     if (item.isFolder())
         throw CloudException(QStringLiteral("Select a file."));
+    QFile file;
+    const QString path = createPrivateFile(
+        temporaryFolder(), [&](qint64 microseconds) { return cloudTemporaryName(item.downloadName(), microseconds); }, file);
+    std::exception_ptr failure;
+    try {
+        CloudStreamTarget target;
+        target.write = [&file](const QByteArray& piece) {
+            if (file.write(piece) != piece.size())
+                throw StateError(QStringLiteral("Cannot write the downloaded file: ") + file.errorString());
+        };
+        co_await downloadTo(account, item, std::move(target), operation);
+        if (!file.flush())
+            throw StateError(QStringLiteral("Cannot write the downloaded file: ") + file.errorString());
+        file.close();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        file.close();
+        QFile::remove(path);
+        std::rethrow_exception(failure);
+    }
+    co_return path;
+}
+
+QCoro::Task<void> CloudService::downloadTo(CloudAccount account, CloudItem item, CloudStreamTarget target,
+                                           CloudOperation& operation)
+{
+    if (item.isFolder())
+        throw CloudException(QStringLiteral("Select a file."));
     const QString token = co_await access(account);
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(item.id()));
     CloudRequest request;
@@ -64,14 +94,14 @@ QCoro::Task<QString> CloudService::download(CloudAccount account, CloudItem item
     request.silenceLimit = settings_.downloadSilenceLimit;
     request.maxRedirects = 5;
 
-    QFile file;
-    const QString path = createPrivateFile(
-        temporaryFolder(), [&](qint64 microseconds) { return cloudTemporaryName(item.downloadName(), microseconds); }, file);
-    std::exception_ptr failure;
-    try {
-        qint64 received = 0;
-        std::optional<qint64> contentLength;
-        const CloudResponse response = co_await http_.stream(request, [&](const CloudResponse& head, const QByteArray& piece) {
+    qint64 received = 0;
+    std::optional<qint64> contentLength;
+    CloudHttp::Backlog backlog;
+    if (target.drained)
+        backlog = target.drained;
+    const CloudResponse response = co_await http_.stream(
+        request,
+        [&](const CloudResponse& head, const QByteArray& piece) {
             if (operation.cancelled())
                 throw CloudCancelled();
             if (!contentLength) {
@@ -79,32 +109,20 @@ QCoro::Task<QString> CloudService::download(CloudAccount account, CloudItem item
                 const qint64 length = cloudHeader(head, "content-length").toLongLong(&ok);
                 contentLength = ok ? length : -1;
             }
-            if (file.write(piece) != piece.size())
-                throw StateError(QStringLiteral("Cannot write the downloaded file: ") + file.errorString());
+            target.write(piece);
             received += piece.size();
             operation.update(received, *contentLength >= 0 ? *contentLength : item.size());
-        });
-        if (response.status == 401)
-            throw CloudSessionExpired();
-        if (response.status < 200 || response.status > 299)
-            throw CloudException(QStringLiteral("Download failed (%1).").arg(response.status));
-        bool ok = false;
-        const qint64 length = cloudHeader(response, "content-length").toLongLong(&ok);
-        const qint64 expected = item.isGoogleDocument() ? 0 : item.size() > 0 ? item.size() : ok ? length : 0;
-        if (received < expected)
-            throw CloudException(QStringLiteral("Download was cut off."));
-        if (!file.flush())
-            throw StateError(QStringLiteral("Cannot write the downloaded file: ") + file.errorString());
-        file.close();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        file.close();
-        QFile::remove(path);
-        std::rethrow_exception(failure);
-    }
-    co_return path;
+        },
+        std::move(backlog));
+    if (response.status == 401)
+        throw CloudSessionExpired();
+    if (response.status < 200 || response.status > 299)
+        throw CloudException(QStringLiteral("Download failed (%1).").arg(response.status));
+    bool ok = false;
+    const qint64 length = cloudHeader(response, "content-length").toLongLong(&ok);
+    const qint64 expected = item.isGoogleDocument() ? 0 : item.size() > 0 ? item.size() : ok ? length : 0;
+    if (received < expected)
+        throw CloudException(QStringLiteral("Download was cut off."));
 }
 
 } // namespace tandelo

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+#include <QCoro/QCoroTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,54 @@ const CloudItem& named(const QList<CloudItem>& items, const QString& name)
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
+// A consumer that falls behind after every `step` bytes it took, for `pause`.
+QCoro::Task<void> fallBehind(qint64& taken, qint64 step, std::chrono::milliseconds pause, int& pauses)
+{
+    if (taken < step)
+        co_return;
+    taken = 0;
+    ++pauses;
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.start(pause);
+    co_await qCoro(wait).waitForTimeout();
+}
+
 } // namespace
+
+// A consumer that falls behind holds the download back, long enough for every buffer between it
+// and the drive to fill, and the download reads on as soon as it catches up: what waited was not
+// the drive's silence.
+TEST(CloudDownload, AConsumerThatFallsBehindHoldsTheDownloadBackAndItReadsOn)
+{
+    CloudHarness h;
+    h.configure([](CloudSettings& s) { s.downloadSilenceLimit = std::chrono::seconds(2); });
+    const CloudAccount account = h.connect(CloudProvider::dropbox);
+    const qint64 size = 40 * 1024 * 1024;
+    h.standin.seed({{"provider", "dropbox"}, {"files", {"big.bin"}}, {"size", size}});
+    const CloudItem item = named(runTask(h.service->list(account, std::nullopt)), QStringLiteral("big.bin"));
+    CloudOperation whole;
+    const QString path = runTask(h.service->download(account, item, whole), std::chrono::seconds(60));
+    const QByteArray expected = readAll(path);
+    QFile::remove(path);
+    ASSERT_EQ(expected.size(), size);
+
+    QByteArray arrived;
+    qint64 taken = 0;
+    int pauses = 0;
+    CloudStreamTarget target;
+    target.write = [&](const QByteArray& piece) {
+        arrived += piece;
+        taken += piece.size();
+    };
+    // Each pause outlasts the silence limit: only a wait that is not the drive's may take it.
+    target.drained = [&] { return fallBehind(taken, 8 * 1024 * 1024, std::chrono::milliseconds(2500), pauses); };
+    CloudOperation operation;
+    runTask(h.service->downloadTo(account, item, target, operation), std::chrono::seconds(60));
+    EXPECT_EQ(pauses, 4);
+    EXPECT_TRUE(arrived == expected);
+    EXPECT_EQ(filesIn(h.service->temporaryFolder()), QStringList());
+}
 
 TEST(CloudDownload, EachProviderStreamsTheFileIntoThePrivateFolder)
 {

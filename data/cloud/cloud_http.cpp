@@ -55,9 +55,20 @@ class DirectReader {
 public:
     explicit DirectReader(QSslSocket* socket) : socket_(socket) {}
 
+    // After each piece handed on, `backlog` is awaited before the next is read, and `resumed`
+    // called once it has passed.
+    void holdBack(CloudHttp::Backlog backlog, std::function<void()> resumed)
+    {
+        backlog_ = std::move(backlog);
+        resumed_ = std::move(resumed);
+    }
+    void handedOn() { held_ = bool(backlog_); }
+
     // Waits for more to read; false when the peer has closed and nothing is left.
     QCoro::Task<bool> more()
     {
+        auto wait = caughtUp();
+        co_await wait;
         for (;;) {
             if (socket_->bytesAvailable() > 0)
                 co_return true;
@@ -70,6 +81,8 @@ public:
     // One line of the head or of the chunk framing, without its line end.
     QCoro::Task<QByteArray> line()
     {
+        auto wait = caughtUp();
+        co_await wait;
         for (;;) {
             if (socket_->canReadLine()) {
                 const QByteArray text = socket_->readLine(maxLine);
@@ -86,7 +99,19 @@ public:
     }
 
 private:
+    QCoro::Task<void> caughtUp()
+    {
+        if (std::exchange(held_, false)) {
+            auto wait = backlog_();
+            co_await wait;
+            resumed_();
+        }
+    }
+
     QSslSocket* socket_;
+    CloudHttp::Backlog backlog_;
+    std::function<void()> resumed_;
+    bool held_ = false;
 };
 
 } // namespace
@@ -127,10 +152,11 @@ QCoro::Task<CloudResponse> CloudHttp::send(CloudRequest request)
     co_return co_await stream(std::move(request), nullptr);
 }
 
-QCoro::Task<CloudResponse> CloudHttp::stream(CloudRequest request, Sink sink)
+QCoro::Task<CloudResponse> CloudHttp::stream(CloudRequest request, Sink sink, Backlog backlog)
 {
+    const Receiver receiver{std::move(sink), std::move(backlog)};
     for (int hop = 0;; ++hop) {
-        CloudResponse response = co_await sendOnce(request, sink ? &sink : nullptr);
+        CloudResponse response = co_await sendOnce(request, receiver.sink ? &receiver : nullptr);
         const bool redirect = response.status == 301 || response.status == 302 || response.status == 303 ||
                               response.status == 307 || response.status == 308;
         if (!redirect || hop >= request.maxRedirects)
@@ -151,10 +177,10 @@ QCoro::Task<CloudResponse> CloudHttp::stream(CloudRequest request, Sink sink)
     }
 }
 
-QCoro::Task<CloudResponse> CloudHttp::sendOnce(const CloudRequest& request, const Sink* sink)
+QCoro::Task<CloudResponse> CloudHttp::sendOnce(const CloudRequest& request, const Receiver* receiver)
 {
-    if (sink || request.bodyReader || request.body.size() >= directBody)
-        co_return co_await sendDirect(request, sink);
+    if (receiver || request.bodyReader || request.body.size() >= directBody)
+        co_return co_await sendDirect(request, receiver);
     QNetworkRequest req(request.url);
     for (const auto& [name, value] : request.headers)
         req.setRawHeader(name, value);
@@ -200,7 +226,7 @@ struct CloudHttp::Limits {
     std::function<void()> expire;
 };
 
-QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sink* sink)
+QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Receiver* receiver)
 {
     auto limits = std::make_shared<Limits>();
     limits->expire = [weak = std::weak_ptr<Limits>(limits)] {
@@ -217,7 +243,7 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
     CloudResponse response;
     std::exception_ptr failure;
     try {
-        response = co_await exchangeDirect(request, sink, *limits);
+        response = co_await exchangeDirect(request, receiver, *limits);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -231,7 +257,7 @@ QCoro::Task<CloudResponse> CloudHttp::sendDirect(CloudRequest request, const Sin
     co_return response;
 }
 
-QCoro::Task<CloudResponse> CloudHttp::exchangeDirect(const CloudRequest& request, const Sink* sink, Limits& limits)
+QCoro::Task<CloudResponse> CloudHttp::exchangeDirect(const CloudRequest& request, const Receiver* receiver, Limits& limits)
 {
     const QString origin = originOf(request.url);
     const bool tls = request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
@@ -352,7 +378,7 @@ QCoro::Task<CloudResponse> CloudHttp::exchangeDirect(const CloudRequest& request
     const bool noBody = request.method == "HEAD" || response.status == 204 || response.status == 304;
     if (noBody)
         length = 0;
-    const bool streamed = sink && response.status >= 200 && response.status <= 299;
+    const bool streamed = receiver && response.status >= 200 && response.status <= 299;
     // From the head on, the quiet limit is the silence between two pieces.
     auto quiet = [&] {
         limits.quiet.reset();
@@ -360,12 +386,19 @@ QCoro::Task<CloudResponse> CloudHttp::exchangeDirect(const CloudRequest& request
             limits.quiet = timers_(*request.silenceLimit, limits.expire);
     };
     quiet();
+    // While the consumer is behind, nothing is read and the server's silence is not its own.
+    if (streamed)
+        reader.holdBack(receiver->backlog, quiet);
     auto take = [&](qint64 most) {
         const QByteArray piece = socket->read(std::min({socket->bytesAvailable(), most, bodyPiece}));
-        quiet();
         if (streamed) {
-            (*sink)(response, piece);
+            limits.quiet.reset();
+            receiver->sink(response, piece);
+            reader.handedOn();
+            if (!receiver->backlog)
+                quiet();
         } else {
+            quiet();
             if (response.body.size() + piece.size() > maxKeptBody)
                 throw NetworkException(QStringLiteral("The server's answer is too large."));
             response.body += piece;

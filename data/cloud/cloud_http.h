@@ -61,18 +61,25 @@ public:
     // Receives each piece of a 2xx body as it arrives (the response holds status and headers);
     // such a body is not kept in the response. A sink that throws ends the request.
     using Sink = std::function<void(const CloudResponse& head, const QByteArray& piece)>;
+    // Awaited before the next piece is read: a consumer that is behind holds the reading back,
+    // and the silence limit waits with it. A backlog that throws ends the request.
+    using Backlog = std::function<QCoro::Task<void>()>;
     // As send, but a 2xx body goes piece by piece to the sink, within the request's three limits.
-    QCoro::Task<CloudResponse> stream(CloudRequest request, Sink sink);
+    QCoro::Task<CloudResponse> stream(CloudRequest request, Sink sink, Backlog backlog = {});
 
     // Whether a header may follow a redirect from `from` to `to` (same scheme, host and port).
     static bool sameOrigin(const QUrl& from, const QUrl& to);
 
 private:
-    QCoro::Task<CloudResponse> sendOnce(const CloudRequest& request, const Sink* sink);
+    struct Receiver {
+        Sink sink;
+        Backlog backlog;
+    };
+    QCoro::Task<CloudResponse> sendOnce(const CloudRequest& request, const Receiver* receiver);
     // One exchange in HTTP/1.1 on a socket of ours (kept open for the next one to the same origin).
-    QCoro::Task<CloudResponse> sendDirect(CloudRequest request, const Sink* sink);
+    QCoro::Task<CloudResponse> sendDirect(CloudRequest request, const Receiver* receiver);
     struct Limits;
-    QCoro::Task<CloudResponse> exchangeDirect(const CloudRequest& request, const Sink* sink, Limits& limits);
+    QCoro::Task<CloudResponse> exchangeDirect(const CloudRequest& request, const Receiver* receiver, Limits& limits);
 
     struct SocketDeleter {
         void operator()(QSslSocket* socket) const;

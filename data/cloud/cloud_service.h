@@ -63,6 +63,46 @@ QString cloudTemporaryName(const QString& downloadName, qint64 microseconds);
 // once "/" is read as the empty path.
 bool isCloudCallback(const QUrl& expected, const QUrl& uri);
 
+// The bytes of an upload, in order: a file, or the stream of another connection.
+class CloudSource {
+public:
+    virtual ~CloudSource() = default;
+    virtual qint64 size() const = 0;
+    // Makes [offset, offset + length) ready for read(). An offset never goes back before the
+    // start of the range last made ready (a chunk sent again, or an upload told to resume there).
+    virtual QCoro::Task<void> ready(qint64 offset, qint64 length) = 0;
+    // A piece of the range made ready.
+    virtual QByteArray read(qint64 offset, qint64 length) = 0;
+};
+
+// A source that pulls the bytes from another connection as the chunks need them: only the chunk
+// being sent is held, and the other connection waits while a chunk is on its way. A stream that
+// ends before `size` bytes, or goes on after them, fails the upload before its last chunk.
+class CloudPulledSource final : public CloudSource {
+public:
+    // The next piece, or none once the stream has ended.
+    using Next = std::function<QCoro::Task<std::optional<QByteArray>>()>;
+    CloudPulledSource(qint64 size, Next next) : size_(size), next_(std::move(next)) {}
+    qint64 size() const override { return size_; }
+    QCoro::Task<void> ready(qint64 offset, qint64 length) override;
+    QByteArray read(qint64 offset, qint64 length) override;
+
+private:
+    qint64 size_;
+    Next next_;
+    // The bytes from heldFrom_ on that have been pulled.
+    QByteArray held_;
+    qint64 heldFrom_ = 0;
+    bool ended_ = false;
+};
+
+// Where a streamed download goes: each piece in order to `write`; `drained`, when given, is
+// awaited before the next piece is read, so a consumer that is behind holds the download back.
+struct CloudStreamTarget {
+    std::function<void(const QByteArray& piece)> write;
+    std::function<QCoro::Task<void>()> drained;
+};
+
 // Connected cloud drives: accounts and tokens in the secure store, sign-in in the browser,
 // and the drive operations over each provider's REST interface.
 class CloudService {
@@ -94,10 +134,15 @@ public:
     // Streams one file (a Google document as PDF) into a new file of the private folder and
     // returns its path; the caller deletes it. A failure leaves no file.
     QCoro::Task<QString> download(CloudAccount account, CloudItem item, CloudOperation& operation);
+    // Streams one file (a Google document as PDF) to the target. A body cut off is a failure.
+    QCoro::Task<void> downloadTo(CloudAccount account, CloudItem item, CloudStreamTarget target, CloudOperation& operation);
     QString temporaryFolder() const;
     // Stores the local file under `name` in the folder (absent: the root), in each provider's
     // chunked session, reading one chunk at a time from disk. An existing name is not replaced.
     QCoro::Task<void> upload(CloudAccount account, QString localPath, std::optional<QString> folderId, QString name,
+                             CloudOperation& operation);
+    // As above, from any source, one chunk at a time.
+    QCoro::Task<void> upload(CloudAccount account, CloudSource& source, std::optional<QString> folderId, QString name,
                              CloudOperation& operation);
     // Copies one file into the root of the target account (a Google document as its PDF),
     // through a temporary file that never outlives the call.
@@ -128,8 +173,8 @@ private:
     QCoro::Task<Json> refresh(CloudAccount account, Json record);
     QCoro::Task<std::optional<Json>> readRecord(const QString& accountId);
     QCoro::Task<void> renameRequest(CloudAccount account, CloudItem item, QString newName);
-    QCoro::Task<void> uploadDropbox(QString token, QFile& file, QString path, CloudOperation& operation);
-    QCoro::Task<void> uploadRanges(QFile& file, QUrl url, qint64 total, CloudOperation& operation, qint64 chunk,
+    QCoro::Task<void> uploadDropbox(QString token, CloudSource& source, QString path, CloudOperation& operation);
+    QCoro::Task<void> uploadRanges(CloudSource& source, QUrl url, qint64 total, CloudOperation& operation, qint64 chunk,
                                    bool google);
     QCoro::Task<qint64> resumeOffset(QUrl url, qint64 total, bool google);
     QCoro::Task<void> writeAccounts(const QList<CloudAccount>& accounts);

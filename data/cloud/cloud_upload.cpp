@@ -27,12 +27,24 @@ QByteArray readChunk(QFile& file, qint64 offset, qint64 length)
     return chunk;
 }
 
-// A chunk's body, read from the file piece by piece as it is sent: nothing holds the whole chunk,
-// and a chunk sent again is read from the disk again.
-void chunkBody(CloudRequest& request, QFile& file, qint64 offset, qint64 length)
+// A file read from the disk as its chunks are sent: nothing holds a whole chunk, and a chunk
+// sent again is read again.
+class FileSource final : public CloudSource {
+public:
+    explicit FileSource(QFile& file) : file_(file) {}
+    qint64 size() const override { return file_.size(); }
+    QCoro::Task<void> ready(qint64, qint64) override { co_return; }
+    QByteArray read(qint64 offset, qint64 length) override { return readChunk(file_, offset, length); }
+
+private:
+    QFile& file_;
+};
+
+// A chunk's body, read from the source piece by piece as it is sent.
+void chunkBody(CloudRequest& request, CloudSource& source, qint64 offset, qint64 length)
 {
     request.bodyLength = length;
-    request.bodyReader = [&file, offset](qint64 at, qint64 n) { return readChunk(file, offset + at, n); };
+    request.bodyReader = [&source, offset](qint64 at, qint64 n) { return source.read(offset + at, n); };
 }
 
 // The number after the last "-" of a Range header, plus one; 0 when absent or not a number.
@@ -100,14 +112,56 @@ std::optional<qint64> CloudService::dropboxCorrectOffset(const QByteArray& body)
     return std::nullopt;
 }
 
+QCoro::Task<void> CloudPulledSource::ready(qint64 offset, qint64 length)
+{
+    if (offset < heldFrom_)
+        throw CloudException(QStringLiteral("The upload cannot go back to a part that was already passed on."));
+    const qint64 end = offset + length;
+    if (end > size_)
+        throw StateError(QStringLiteral("The upload asked for more than the file holds."));
+    // Drops what lies before the offset, also bytes never held when the drive skips ahead.
+    for (;;) {
+        const qint64 drop = std::min<qint64>(offset - heldFrom_, held_.size());
+        held_.remove(0, drop);
+        heldFrom_ += drop;
+        if (heldFrom_ + held_.size() >= end && (end < size_ || ended_))
+            break;
+        if (ended_)
+            throw StateError(QStringLiteral("The file to upload ended early."));
+        auto pull = next_();
+        std::optional<QByteArray> piece = co_await pull;
+        if (!piece) {
+            ended_ = true;
+        } else if (heldFrom_ + held_.size() + piece->size() > size_) {
+            throw StateError(QStringLiteral("The file to upload grew while it was copied."));
+        } else {
+            held_ += *piece;
+        }
+    }
+}
+
+QByteArray CloudPulledSource::read(qint64 offset, qint64 length)
+{
+    if (offset < heldFrom_ || offset + length > heldFrom_ + held_.size())
+        throw StateError(QStringLiteral("The upload read outside the part that is ready."));
+    return held_.mid(offset - heldFrom_, length);
+}
+
 QCoro::Task<void> CloudService::upload(CloudAccount account, QString localPath, std::optional<QString> folderId,
                                        QString name, CloudOperation& operation)
 {
-    const QString token = co_await access(account);
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         throw StateError(QStringLiteral("Cannot read the file to upload: ") + file.errorString());
-    const qint64 length = file.size();
+    FileSource source(file);
+    co_await upload(account, source, std::move(folderId), std::move(name), operation);
+}
+
+QCoro::Task<void> CloudService::upload(CloudAccount account, CloudSource& source, std::optional<QString> folderId,
+                                       QString name, CloudOperation& operation)
+{
+    const QString token = co_await access(account);
+    const qint64 length = source.size();
     const CloudProvider provider = account.provider();
     const QString dropboxPath = folderId.value_or(QString()) + u'/' + name;
     const QString encodedName = QString::fromLatin1(QUrl::toPercentEncoding(name));
@@ -146,7 +200,7 @@ QCoro::Task<void> CloudService::upload(CloudAccount account, QString localPath, 
 
     switch (provider) {
     case CloudProvider::dropbox:
-        co_await uploadDropbox(token, file, dropboxPath, operation);
+        co_await uploadDropbox(token, source, dropboxPath, operation);
         break;
     case CloudProvider::onedrive: {
         // Built before the await: GCC 12 cannot keep an initializer list alive across one.
@@ -160,7 +214,7 @@ QCoro::Task<void> CloudService::upload(CloudAccount account, QString localPath, 
         const QUrl url = QUrl::fromEncoded(address.toUtf8());
         std::exception_ptr failure;
         try {
-            co_await uploadRanges(file, url, length, operation, onedriveChunk, false);
+            co_await uploadRanges(source, url, length, operation, onedriveChunk, false);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -197,7 +251,7 @@ QCoro::Task<void> CloudService::upload(CloudAccount account, QString localPath, 
         const QByteArray location = cloudHeader(response, "location");
         if ((response.status != 200 && response.status != 201) || location.isEmpty())
             throw CloudException(QStringLiteral("Google upload could not start (%1).").arg(response.status));
-        co_await uploadRanges(file, QUrl::fromEncoded(location), length, operation, googleChunk, true);
+        co_await uploadRanges(source, QUrl::fromEncoded(location), length, operation, googleChunk, true);
         break;
     }
     }
@@ -220,9 +274,9 @@ QCoro::Task<void> CloudService::copy(CloudAccount source, CloudItem item, CloudA
         std::rethrow_exception(failure);
 }
 
-QCoro::Task<void> CloudService::uploadDropbox(QString token, QFile& file, QString path, CloudOperation& operation)
+QCoro::Task<void> CloudService::uploadDropbox(QString token, CloudSource& source, QString path, CloudOperation& operation)
 {
-    const qint64 length = file.size();
+    const qint64 length = source.size();
     CloudRequest start;
     start.method = "POST";
     start.url = hostUrl(CloudHost::dropboxContent, QStringLiteral("/2/files/upload_session/start"));
@@ -252,7 +306,9 @@ QCoro::Task<void> CloudService::uploadDropbox(QString token, QFile& file, QStrin
             n = std::min(dropboxChunk, length - offset);
             request.url = hostUrl(CloudHost::dropboxContent, QStringLiteral("/2/files/upload_session/append_v2"));
             request.headers.append({"Dropbox-API-Arg", headerJson({{"cursor", cursor}, {"close", offset + n >= length}})});
-            chunkBody(request, file, offset, n);
+            auto ready = source.ready(offset, n);
+            co_await ready;
+            chunkBody(request, source, offset, n);
             request.limit = settings_.chunkLimit;
         }
         std::optional<CloudResponse> response;
@@ -294,7 +350,7 @@ QCoro::Task<void> CloudService::uploadDropbox(QString token, QFile& file, QStrin
     }
 }
 
-QCoro::Task<void> CloudService::uploadRanges(QFile& file, QUrl url, qint64 total, CloudOperation& operation, qint64 chunk,
+QCoro::Task<void> CloudService::uploadRanges(CloudSource& source, QUrl url, qint64 total, CloudOperation& operation, qint64 chunk,
                                              bool google)
 {
     qint64 offset = 0;
@@ -317,7 +373,9 @@ QCoro::Task<void> CloudService::uploadRanges(QFile& file, QUrl url, qint64 total
                            {"Content-Length", QByteArray::number(n)},
                            {"Content-Range", "bytes " + QByteArray::number(offset) + '-' + QByteArray::number(offset + n - 1) +
                                                  '/' + QByteArray::number(total)}};
-        chunkBody(request, file, offset, n);
+        auto ready = source.ready(offset, n);
+        co_await ready;
+        chunkBody(request, source, offset, n);
         request.limit = settings_.chunkLimit;
         std::exception_ptr failure;
         try {

@@ -2,6 +2,7 @@
 
 #include "data/cloud/cloud_test_support.h"
 #include "net/errors.h"
+#include "protocol/exceptions.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -52,11 +53,10 @@ std::optional<CloudItem> findNamed(const QList<CloudItem>& items, const QString&
     return std::nullopt;
 }
 
-// Uploads to the root and reads the stored file back through a download.
-QByteArray roundTripHash(CloudHarness& h, const CloudAccount& account, const QString& source, const QString& name)
+// The SHA-256 of the file stored under `name` at the drive's root, read back through a download;
+// empty when there is none.
+QByteArray storedHash(CloudHarness& h, const CloudAccount& account, const QString& name)
 {
-    CloudOperation operation;
-    runTask(h.service->upload(account, source, std::nullopt, name, operation), std::chrono::seconds(60));
     const auto item = findNamed(runTask(h.service->list(account, std::nullopt)), name);
     if (!item)
         return {};
@@ -65,6 +65,14 @@ QByteArray roundTripHash(CloudHarness& h, const CloudAccount& account, const QSt
     const QByteArray hash = sha256Of(copy);
     QFile::remove(copy);
     return hash;
+}
+
+// Uploads to the root and reads the stored file back through a download.
+QByteArray roundTripHash(CloudHarness& h, const CloudAccount& account, const QString& source, const QString& name)
+{
+    CloudOperation operation;
+    runTask(h.service->upload(account, source, std::nullopt, name, operation), std::chrono::seconds(60));
+    return storedHash(h, account, name);
 }
 
 std::vector<qint64> lengthsOf(const std::vector<json>& requests)
@@ -261,14 +269,7 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
             break;
         }
         EXPECT_EQ(watch.stalls(), c.faults.value("upload_stall", 0));
-        const auto item = findNamed(runTask(h.service->list(account, std::nullopt)), QStringLiteral("big.bin"));
-        EXPECT_EQ(bool(item), c.outcome == stored);
-        if (item) {
-            CloudOperation back;
-            const QString copy = runTask(h.service->download(account, *item, back), std::chrono::seconds(60));
-            EXPECT_EQ(sha256Of(copy), sha256Of(source));
-            QFile::remove(copy);
-        }
+        EXPECT_EQ(storedHash(h, account, QStringLiteral("big.bin")), c.outcome == stored ? sha256Of(source) : QByteArray());
         if (c.provider == CloudProvider::onedrive && c.outcome != stored) {
             // The abandoned session is deleted, without a token.
             std::vector<json> deletes;
@@ -297,6 +298,81 @@ TEST(CloudUpload, RefusedOrStalledChunksRetryAFewTimesThenFailLeavingNothing)
             ASSERT_GE(ranged.size(), 2u);
             EXPECT_EQ(header(ranged[1], "content-range"), "bytes 0-8388607/20971520");
         }
+    }
+}
+
+namespace {
+
+// The next piece of the file, as another connection would hand it over.
+QCoro::Task<std::optional<QByteArray>> nextPiece(QFile& file, qint64 piece, qint64* pulled)
+{
+    const QByteArray bytes = file.read(piece);
+    if (bytes.isEmpty())
+        co_return std::nullopt;
+    *pulled += bytes.size();
+    co_return bytes;
+}
+
+} // namespace
+
+// A stream pulled from another connection goes up whole through each provider's corrections,
+// which send a part of the chunk in hand again; one that ends short of its length or runs past it
+// fails before its last chunk and leaves nothing stored.
+TEST(CloudUpload, APulledStreamGoesUpWholeThroughCorrectionsAndAWrongLengthFails)
+{
+    QTemporaryDir dir;
+    const QString path = randomFile(dir, 20 * MiB);
+    enum Outcome { stored, endsEarly, grows };
+    const struct {
+        const char* what;
+        CloudProvider provider;
+        json faults;
+        Outcome outcome;
+    } cases[] = {
+        {"a lost answer", CloudProvider::dropbox, {{"upload_lose_answer", 1}}, stored},
+        {"a short range", CloudProvider::google, {{"google_keep_only", 4194304}}, stored},
+        {"a 308 without range", CloudProvider::google, {{"google_no_range", 1}}, stored},
+        {"an answer that is not JSON", CloudProvider::onedrive, {{"upload_bad_body", 1}}, stored},
+        {"a stalled range", CloudProvider::onedrive, {{"upload_stall", 1}}, stored},
+        {"a stream that ends early", CloudProvider::onedrive, json::object(), endsEarly},
+        {"a stream that ends early", CloudProvider::dropbox, json::object(), endsEarly},
+        {"a stream that runs past its length", CloudProvider::google, json::object(), grows},
+        {"a stream that runs past its length", CloudProvider::onedrive, json::object(), grows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(providerName(c.provider) + ": " + c.what);
+        ManualTimers clock;
+        CloudHarness h(std::make_shared<InMemorySecretStore>(), clock.factory());
+        const StallWatch watch(h.standin, clock, CloudSettings().chunkLimit);
+        const CloudAccount account = h.connect(c.provider);
+        h.standin.faults(c.faults);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const qint64 length = c.outcome == endsEarly ? 21 * MiB : c.outcome == grows ? 19 * MiB : 20 * MiB;
+        qint64 pulled = 0;
+        // Pieces that never line up with a chunk.
+        CloudPulledSource source(length, [&] { return nextPiece(file, 300 * 1024 + 7, &pulled); });
+        CloudOperation operation;
+        auto run = [&] {
+            runTask(h.service->upload(account, source, std::nullopt, QStringLiteral("pulled.bin"), operation),
+                    std::chrono::seconds(60));
+        };
+        switch (c.outcome) {
+        case stored:
+            run();
+            EXPECT_EQ(pulled, 20 * MiB);
+            break;
+        case endsEarly:
+            EXPECT_THROW(run(), StateError);
+            break;
+        case grows:
+            EXPECT_THROW(run(), StateError);
+            EXPECT_LT(pulled, 20 * MiB);
+            break;
+        }
+        EXPECT_EQ(storedHash(h, account, QStringLiteral("pulled.bin")), c.outcome == stored ? sha256Of(path) : QByteArray());
+        if (c.provider == CloudProvider::onedrive && c.outcome != stored)
+            EXPECT_EQ(h.standin.sessions(), json::array());
     }
 }
 

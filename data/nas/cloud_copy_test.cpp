@@ -119,13 +119,18 @@ struct CopyServers {
 
 CopyServers* copyServers = nullptr;
 
-// Runs the task while sampling this process's resident memory; the peak growth in KiB.
-qint64 peakGrowthKiB(QCoro::Task<void> task, std::chrono::seconds limit)
+// Runs the task while sampling this process's resident memory; the peak growth in KiB. `alsoSample`
+// runs at each sample.
+qint64 peakGrowthKiB(QCoro::Task<void> task, std::chrono::seconds limit, const std::function<void()>& alsoSample = {})
 {
     const qint64 before = tandelo::testing::residentKiB();
     qint64 peak = before;
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] { peak = std::max(peak, tandelo::testing::residentKiB()); });
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        peak = std::max(peak, tandelo::testing::residentKiB());
+        if (alsoSample)
+            alsoSample();
+    });
     sampler.start(20);
     runTask(std::move(task), limit);
     return std::max(peak, tandelo::testing::residentKiB()) - before;
@@ -258,17 +263,19 @@ protected:
 
 } // namespace
 
-// A gibibyte from the server to the drive and back: both legs go through one temporary file
-// each, read and written in pieces, so memory stays flat whatever the size.
-TEST_P(NasCloudServers, AGibibyteGoesEachWayWholeWithFlatMemory)
+// A gibibyte from the server to the drive and back, streamed from one connection to the other:
+// no temporary file appears at any time, and memory stays flat whatever the size.
+TEST_P(NasCloudServers, AGibibyteStreamsEachWayWholeWithFlatMemory)
 {
     const qint64 size = qint64(1) << 30;
     const CloudAccount drive = h.connect(sftp ? CloudProvider::onedrive : CloudProvider::google);
     QByteArray sha;
     const NasItem item = put(QStringLiteral("big.bin"), size, &sha);
+    QStringList seen;
+    auto watchDisk = [&] { seen << filesIn(nas->temporaryFolder()) << filesIn(h.service->temporaryFolder()); };
 
     NasOperation up;
-    const qint64 upKiB = peakGrowthKiB(nas->copyNasToCloud(account, item, drive, up), std::chrono::minutes(5));
+    const qint64 upKiB = peakGrowthKiB(nas->copyNasToCloud(account, item, drive, up), std::chrono::minutes(5), watchDisk);
     QFile::remove(disk(QStringLiteral("big.bin")));
     const auto stored = cloudNamed(h, drive, QStringLiteral("big.bin"));
     ASSERT_TRUE(stored);
@@ -277,8 +284,10 @@ TEST_P(NasCloudServers, AGibibyteGoesEachWayWholeWithFlatMemory)
 
     NasOperation down;
     const qint64 downKiB = peakGrowthKiB(nas->copyCloudToNas(drive, *stored, account, remote(QStringLiteral("back.bin")), down),
-                                         std::chrono::minutes(5));
+                                         std::chrono::minutes(5), watchDisk);
     EXPECT_EQ(sha256Hex(disk(QStringLiteral("back.bin"))), sha);
+    EXPECT_EQ(down.done(), size);
+    EXPECT_EQ(seen, QStringList());
     EXPECT_LT(upKiB, 64 * 1024) << "resident memory grew by " << upKiB << " KiB to the drive";
     EXPECT_LT(downKiB, 64 * 1024) << "resident memory grew by " << downKiB << " KiB from the drive";
     std::printf("1 GiB %s to the drive: +%lld KiB resident at most; back: +%lld KiB\n",
@@ -286,9 +295,9 @@ TEST_P(NasCloudServers, AGibibyteGoesEachWayWholeWithFlatMemory)
     expectNothingLeft();
 }
 
-// A cancel in either leg of either copy ends as NasCancelled and leaves nothing on either side:
+// A cancel in the middle of either copy ends as NasCancelled and leaves nothing on either side:
 // no temporary file here, no part file or target on the server, no file or open upload session
-// at the drive (OneDrive's session is deleted).
+// at the drive (OneDrive's session is deleted). Both ends of the stream are open when it comes.
 TEST_P(NasCloudServers, ACancelInTheMiddleLeavesNothingOnEitherSide)
 {
     const qint64 size = 48 * 1024 * 1024;
@@ -301,25 +310,20 @@ TEST_P(NasCloudServers, ACancelInTheMiddleLeavesNothingOnEitherSide)
     const struct {
         const char* what;
         bool toCloud;
-        int leg;  // 1: the first transfer of the copy, 2: the second
     } cases[] = {
-        {"to the drive, while reading the server", true, 1},
-        {"to the drive, while uploading to the drive", true, 2},
-        {"from the drive, while downloading from the drive", false, 1},
-        {"from the drive, while writing to the server", false, 2},
+        {"from the server to the drive", true},
+        {"from the drive to the server", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Each leg reports from 0 up again: the cancel comes a third of the way into the asked one.
-        int leg = 1;
         qint64 last = 0;
+        bool backwards = false;
         bool asked = false;
         NasOperation* running = nullptr;
         NasOperation operation([&](const NasOperation& o) {
-            if (o.done() < last)
-                ++leg;
+            backwards = backwards || o.done() < last;
             last = o.done();
-            if (leg == c.leg && o.done() >= size / 3 && !asked) {
+            if (o.done() >= size / 3 && !asked) {
                 asked = true;
                 QTimer::singleShot(0, [&] { running->cancel(); });
             }
@@ -329,12 +333,35 @@ TEST_P(NasCloudServers, ACancelInTheMiddleLeavesNothingOnEitherSide)
                               : nas->copyCloudToNas(drive, *cloudFile, account, remote(QStringLiteral("arrived.bin")), operation);
         EXPECT_THROW(runTask(std::move(copy), std::chrono::seconds(120)), NasCancelled);
         EXPECT_TRUE(asked);
-        EXPECT_EQ(leg, c.leg);
+        EXPECT_FALSE(backwards) << "one stream reports its progress once, from 0 up";
+        EXPECT_LT(last, size);
         EXPECT_FALSE(QFile::exists(disk(QStringLiteral("arrived.bin"))));
         EXPECT_FALSE(cloudNamed(h, drive, QStringLiteral("nas.bin")));
         expectNothingLeft();
     }
     EXPECT_EQ(sha256Hex(disk(QStringLiteral("nas.bin"))), sha);
+}
+
+// A gibibyte from this server straight to the other kind: the reading connection gives a piece
+// only when the writing one asks for the next, so memory stays flat without a temporary file.
+TEST_P(NasCloudServers, AGibibyteStreamsToTheOtherKindOfServerWithFlatMemory)
+{
+    const qint64 size = qint64(1) << 30;
+    QByteArray sha;
+    const NasItem item = put(QStringLiteral("big.bin"), size, &sha);
+    const Side& other = sftp ? davSide : sftpSide;
+    NasOperation operation;
+    const qint64 grewKiB =
+        peakGrowthKiB(nas->copyNasToNas(account, item, other.account, other.remoteFolder + QStringLiteral("/big.bin"), operation),
+                      std::chrono::minutes(5));
+    QFile::remove(disk(QStringLiteral("big.bin")));
+    EXPECT_EQ(sha256Hex(other.diskFolder + QStringLiteral("/big.bin")), sha);
+    EXPECT_EQ(operation.done(), size);
+    EXPECT_LT(grewKiB, 64 * 1024) << "resident memory grew by " << grewKiB << " KiB";
+    std::printf("1 GiB %s to the other server: +%lld KiB resident at most\n", qPrintable(nasProtocolName(GetParam())),
+                static_cast<long long>(grewKiB));
+    EXPECT_EQ(filesIn(nas->temporaryFolder()), QStringList());
+    EXPECT_EQ(QDir(other.diskFolder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, NasCloudServers, ::testing::Values(NasProtocol::webdav, NasProtocol::sftp),

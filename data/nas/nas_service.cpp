@@ -26,6 +26,7 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 namespace tandelo {
@@ -777,29 +778,163 @@ CloudService& NasService::cloud()
     return *options_.cloud;
 }
 
+namespace {
+
+// Queued at most before a download from the drive waits for the server to take more.
+constexpr qint64 kPipeHeld = 4 * kFileChunk;
+
+// The pieces of a download from the drive, handed to a write to the server as its chunks: the
+// download waits while more than kPipeHeld bytes are queued, the write while none are.
+class PipeChunks final : public NasChunks {
+public:
+    void put(const QByteArray& piece)
+    {
+        if (!queue_.empty() && queue_.back().size() < kFileChunk)
+            queue_.back() += piece;
+        else
+            queue_.push_back(piece);
+        queued_ += piece.size();
+        readerWake_.post();
+    }
+    // Awaited by the download after each piece; a write that ended stops it.
+    QCoro::Task<void> drained()
+    {
+        while (queued_ > kPipeHeld && !abandoned_)
+            co_await writerWake_.wait();
+        if (abandoned_)
+            throw CloudCancelled();
+    }
+    // The download ended, with its failure if it failed.
+    void finish(std::exception_ptr failure)
+    {
+        ended_ = true;
+        failure_ = std::move(failure);
+        readerWake_.post();
+    }
+    // The write ended: the download stops at its next piece.
+    void abandon()
+    {
+        abandoned_ = true;
+        writerWake_.post();
+    }
+    QCoro::Task<std::optional<QByteArray>> next() override
+    {
+        while (queue_.empty() && !ended_)
+            co_await readerWake_.wait();
+        if (!queue_.empty()) {
+            QByteArray piece = std::move(queue_.front());
+            queue_.pop_front();
+            queued_ -= piece.size();
+            writerWake_.post();
+            co_return piece;
+        }
+        if (failure_)
+            std::rethrow_exception(failure_);
+        co_return std::nullopt;
+    }
+
+private:
+    std::deque<QByteArray> queue_;
+    qint64 queued_ = 0;
+    bool ended_ = false;
+    bool abandoned_ = false;
+    std::exception_ptr failure_;
+    detail::Wake readerWake_;
+    detail::Wake writerWake_;
+};
+
+QCoro::Task<void> feedPipe(CloudService& cloud, CloudAccount account, CloudItem item, PipeChunks& pipe, CloudOperation& fetch)
+{
+    std::exception_ptr failure;
+    try {
+        CloudStreamTarget target;
+        target.write = [&pipe](const QByteArray& piece) { pipe.put(piece); };
+        target.drained = [&pipe] { return pipe.drained(); };
+        co_await cloud.downloadTo(std::move(account), std::move(item), std::move(target), fetch);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    pipe.finish(std::move(failure));
+}
+
+// The next piece of a file on the server, within the stall time-out.
+QCoro::Task<std::optional<QByteArray>> pullWatched(NasChunks& chunks, StallWatch& stall)
+{
+    stall.arm();
+    std::optional<QByteArray> piece = co_await chunks.next();
+    stall.stop();
+    co_return piece;
+}
+
+} // namespace
+
 QCoro::Task<void> NasService::copyNasToCloud(NasAccount account, NasItem item, CloudAccount cloudAccount,
                                              NasOperation& operation)
 {
-    const QString file = co_await download(account, item, operation);
+    if (item.isFolder())
+        throw InvalidInputError(QStringLiteral("Select a file."));
+    if (account.protocol() == NasProtocol::webdav && item.size() == 0) {
+        // Unknown size: through the disk, so the upload knows its length.
+        const QString file = co_await download(account, item, operation);
+        std::exception_ptr failure;
+        try {
+            co_await uploadToCloud(cloudAccount, nullptr, file, item, operation);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QFile::remove(file);
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return;
+    }
+    // Straight from the server to the drive: the server is read only as the upload needs the
+    // next chunk.
+    std::unique_ptr<NasConnection> from = co_await connect(account);
+    NasConnection* raw = from.get();
+    StallWatch stall(options_.stallTimeout, [raw] { raw->close(); });
+    std::exception_ptr failure;
+    try {
+        std::unique_ptr<NasChunks> chunks = from->read(item.path(), operation);
+        CloudPulledSource source(item.size(), [c = chunks.get(), &stall] { return pullWatched(*c, stall); });
+        co_await uploadToCloud(cloudAccount, &source, QString(), item, operation, raw);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    stall.stop();
+    from->close();
+    if (failure && operation.cancelled())
+        throw NasCancelled();
+    if (stall.fired())
+        throw TimeoutException(kStalled);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> NasService::uploadToCloud(CloudAccount cloudAccount, CloudSource* source, QString file, NasItem item,
+                                            NasOperation& operation, NasConnection* alsoBreak)
+{
+    if (operation.cancelled())
+        throw NasCancelled();
+    CloudOperation upload;
+    upload.onProgress = [&] { operation.update(upload.done(), upload.total()); };
+    operation.setOnCancel([&upload, alsoBreak] {
+        upload.cancel();
+        if (alsoBreak)
+            alsoBreak->close();
+    });
     std::exception_ptr failure;
     bool cancelled = false;
     try {
-        if (operation.cancelled())
-            throw NasCancelled();
-        CloudOperation upload;
-        upload.onProgress = [&] { operation.update(upload.done(), upload.total()); };
-        operation.setOnCancel([&upload] { upload.cancel(); });
-        try {
+        if (source)
+            co_await cloud().upload(cloudAccount, *source, std::nullopt, item.name(), upload);
+        else
             co_await cloud().upload(cloudAccount, file, std::nullopt, item.name(), upload);
-        } catch (const CloudCancelled&) {
-            cancelled = true;
-        }
-        operation.clearOnCancel();
+    } catch (const CloudCancelled&) {
+        cancelled = true;
     } catch (...) {
-        operation.clearOnCancel();
         failure = std::current_exception();
     }
-    QFile::remove(file);
+    operation.clearOnCancel();
     if (cancelled)
         throw NasCancelled();
     if (failure)
@@ -809,30 +944,56 @@ QCoro::Task<void> NasService::copyNasToCloud(NasAccount account, NasItem item, C
 QCoro::Task<void> NasService::copyCloudToNas(CloudAccount cloudAccount, CloudItem item, NasAccount account,
                                              QString targetPath, NasOperation& operation)
 {
-    CloudOperation fetch;
-    fetch.onProgress = [&] { operation.update(fetch.done(), fetch.total()); };
-    operation.setOnCancel([&fetch] { fetch.cancel(); });
-    QString file;
-    std::exception_ptr failure;
-    bool cancelled = false;
-    try {
-        file = co_await cloud().download(cloudAccount, item, fetch);
+    if (item.isGoogleDocument() || item.size() <= 0) {
+        // A length the drive does not tell beforehand: through the disk, so the write knows it.
+        CloudOperation fetch;
+        fetch.onProgress = [&] { operation.update(fetch.done(), fetch.total()); };
+        operation.setOnCancel([&fetch] { fetch.cancel(); });
+        QString file;
+        std::exception_ptr failure;
+        bool cancelled = false;
+        try {
+            file = co_await cloud().download(cloudAccount, item, fetch);
+            operation.clearOnCancel();
+            if (operation.cancelled())
+                throw NasCancelled();
+            co_await upload(account, file, targetPath, operation);
+        } catch (const CloudCancelled&) {
+            cancelled = true;
+        } catch (...) {
+            failure = std::current_exception();
+        }
         operation.clearOnCancel();
-        if (operation.cancelled())
+        if (!file.isEmpty())
+            QFile::remove(file);
+        if (cancelled)
             throw NasCancelled();
-        co_await upload(account, file, targetPath, operation);
-    } catch (const CloudCancelled&) {
-        cancelled = true;
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return;
+    }
+    // Straight from the drive to the server: the download reads on only while the write keeps up.
+    if (operation.cancelled())
+        throw NasCancelled();
+    PipeChunks pipe;
+    CloudOperation fetch;
+    QCoro::Task<void> feeding = feedPipe(cloud(), cloudAccount, item, pipe, fetch);
+    std::exception_ptr failure;
+    try {
+        co_await uploadStream(account, pipe, item.size(), targetPath, operation);
     } catch (...) {
         failure = std::current_exception();
     }
-    operation.clearOnCancel();
-    if (!file.isEmpty())
-        QFile::remove(file);
-    if (cancelled)
-        throw NasCancelled();
-    if (failure)
-        std::rethrow_exception(failure);
+    pipe.abandon();
+    fetch.cancel();
+    co_await feeding;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const CloudCancelled&) {
+            throw NasCancelled();
+        }
+    }
 }
 
 } // namespace tandelo

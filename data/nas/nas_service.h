@@ -92,8 +92,9 @@ public:
     QCoro::Task<void> copyNasToNas(NasAccount source, NasItem item, NasAccount target, QString targetPath,
                                    NasOperation& operation);
 
-    // Through a temporary file that is deleted at the end: into the top folder of the drive under
-    // the item's name, or from the drive to the target path. A cancel on either side is NasCancelled.
+    // Into the top folder of the drive under the item's name, or from the drive to the target
+    // path, streamed from one connection to the other (through a temporary file deleted at the
+    // end only where the length is not known beforehand). A cancel on either side is NasCancelled.
     QCoro::Task<void> copyNasToCloud(NasAccount account, NasItem item, CloudAccount cloudAccount, NasOperation& operation);
     QCoro::Task<void> copyCloudToNas(CloudAccount cloudAccount, CloudItem item, NasAccount account, QString targetPath,
                                      NasOperation& operation);
@@ -107,6 +108,9 @@ private:
     QCoro::Task<std::unique_ptr<NasConnection>> open(NasAccount account);
     QCoro::Task<void> uploadChunks(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
                                    NasOperation& operation, NasConnection* alsoBreak);
+    // Uploads the source (or, without one, the file) to the drive; a cancel also closes `alsoBreak`.
+    QCoro::Task<void> uploadToCloud(CloudAccount cloudAccount, CloudSource* source, QString file, NasItem item,
+                                    NasOperation& operation, NasConnection* alsoBreak = nullptr);
     QCoro::Task<void> forgetKey(QString id);
     QCoro::Task<NasSecrets> secretsOf(const NasAccount& account);
     CloudService& cloud();

@@ -419,6 +419,11 @@ private:
 
     QCoro::Task<void> waitForProgress()
     {
+        // A TLS socket whose read buffer was full decrypts nothing more of what has arrived until
+        // a read asks it for more than it holds, which a read of what is buffered never does: it
+        // is asked here, so the wait is not for data that is already in.
+        if (socket_ && socket_->encryptedBytesAvailable() > 0)
+            QMetaObject::invokeMethod(socket_.get(), "_q_flushReadBuffer", Qt::QueuedConnection);
         const bool woken = co_await wake_.wait(connection_->options_.connectTimeout);
         connection_->throwIfClosed();
         if (!woken)
