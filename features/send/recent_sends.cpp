@@ -222,7 +222,6 @@ RecentSends::RecentSends(ScreenContext& context, QWidget* parent)
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box_->viewport()->setAutoFillBackground(false);
-    box_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     list_ = new DividedColumn(context);
     list_->setAutoFillBackground(false);
     column_ = new QVBoxLayout(list_);
@@ -230,6 +229,8 @@ RecentSends::RecentSends(ScreenContext& context, QWidget* parent)
     column_->setSpacing(1);
     column_->addStretch(1);
     box_->setWidget(list_);
+    // Set after setWidget, which turns it on.
+    list_->setAutoFillBackground(false);
     card->body()->addWidget(box_);
     col->addWidget(card);
     auto* rows = new Rows(column_, {

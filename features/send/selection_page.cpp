@@ -49,7 +49,7 @@ public:
         if (entry.path) {
             auto* size = new TextLabel(context, formatBytes(fileSize(*entry.path)), TextRole::bodySmall, -1,
                                        colors::onSurfaceVariant);
-            size->setLeftToRightText();
+            size->setNaturalDirection(true);
             col->addWidget(size);
         }
         row->addLayout(col, 1);

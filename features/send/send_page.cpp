@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -226,15 +227,16 @@ void SendPage::build()
     strip_ = new ThumbStrip(c);
     stripBox_ = new QScrollArea;
     stripBox_->setWidget(strip_);
+    // Set after setWidget, which turns it on.
+    strip_->setAutoFillBackground(false);
     stripBox_->setWidgetResizable(false);
     stripBox_->setFrameShape(QFrame::NoFrame);
     stripBox_->setFixedHeight(ThumbStrip::side + 10);
     stripBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stripBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    stripBox_->setAlignment(c.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignTop
-                                                                     : Qt::AlignLeft | Qt::AlignTop);
+    // Leading edge: Qt mirrors AlignLeft in a right-to-left layout.
+    stripBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stripBox_->viewport()->setAutoFillBackground(false);
-    stripBox_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     sel->addWidget(stripBox_);
     sel->addSpacing(10);
     summary_ = new TextLabel(c, {}, TextRole::bodyMedium);
@@ -365,6 +367,10 @@ void SendPage::sync()
         } else {
             devices_->setOnSend({});
         }
+        // The cards are rebuilt with or without their send action now; their new contents show
+        // on the next turn, and only then do the cards know their height: place them again.
+        devices_->syncNow();
+        QTimer::singleShot(0, devices_, [list = devices_] { list->syncNow(); });
     }
 }
 

@@ -241,7 +241,9 @@ QSize SourceGrid::sizeHint() const
 
 QSize SourceGrid::minimumSizeHint() const
 {
-    return {2 * 60 + kGap, heightForWidth(2 * 60 + kGap)};
+    // The height follows the width (heightForWidth); as a minimum, the two rows of the widest
+    // layout, so that a sheet around the grid is not held at the height of the narrowest one.
+    return {2 * 60 + kGap, heightForWidth(570)};
 }
 
 void SourceGrid::resizeEvent(QResizeEvent* e)
