@@ -6,6 +6,7 @@
 #include "data/transfer_picker.h"
 #include "features/devices/devices_test_support.h"
 #include "features/send/selection_size.h"
+#include "features/send/send_test_support.h"
 #include "net/transfer_engine_test_support.h"
 
 #include "testing/async.h"
@@ -27,22 +28,6 @@ using namespace tandelo::testing;
 
 namespace {
 
-// Answers the pickers' choosers for the user.
-class ScriptedChooser final : public FileChooser {
-public:
-    QCoro::Task<QStringList> chooseFiles(std::optional<FileTypeGroup>) override
-    {
-        QStringList chosen = files;
-        co_return chosen;
-    }
-    QCoro::Task<std::optional<QString>> chooseFolder() override
-    {
-        std::optional<QString> chosen = folder;
-        co_return chosen;
-    }
-    QStringList files;
-    std::optional<QString> folder;
-};
 
 // The native host's end of the share channel: each "take" gets the next answer.
 class NativeShare {
