@@ -66,8 +66,10 @@ QCoro::Task<void> handle(MdnsDiscoveryService& service, QString line)
     answer(service);
 }
 
-// The daemon takes at most 32 services in one group.
-constexpr int servicesPerGroup = 32;
+// The daemon takes at most 32 entries in one group, and on a loaded machine it can count an add
+// twice: a call answered after the bus's reply time-out is repeated below, and both may count.
+// Groups of 16 leave room for that.
+constexpr int servicesPerGroup = 16;
 
 // On a loaded machine the daemon can answer a call later than the bus's reply time-out and
 // still carry it out; the call is repeated, and the errors a repeat gets for work already done
@@ -109,8 +111,8 @@ int flood(int count, int port)
     };
     const QByteArray type = AvahiServiceBackend::serviceType.toUtf8();
     std::vector<AvahiEntryGroup*> groups;
-    auto fail = [&] {
-        std::printf("error %s\n", avahi_strerror(avahi_client_errno(client)));
+    auto fail = [&](const char* call, int service) {
+        std::printf("error %s (%s, service %d)\n", avahi_strerror(avahi_client_errno(client)), call, service);
         return 1;
     };
     for (int first = 0; first < count; first += servicesPerGroup) {
@@ -121,22 +123,21 @@ int flood(int count, int port)
                 break;
         }
         if (!group)
-            return fail();
+            return fail("new group", first);
         groups.push_back(group);
         for (int n = first; n < std::min(count, first + servicesPerGroup); ++n) {
             const QByteArray name = "flood-" + QByteArray::number(n);
-            // A repeat of an add that went through meets its own name (COLLISION), or, when it was
-            // the group's last, the daemon's limit on a group's entries, checked first.
-            const bool added = persist(client, {AVAHI_ERR_COLLISION, AVAHI_ERR_TOO_MANY_ENTRIES}, [&] {
+            // A repeat of an add that went through meets its own name.
+            const bool added = persist(client, {AVAHI_ERR_COLLISION}, [&] {
                 return avahi_entry_group_add_service(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
                                                      name.constData(), type.constData(), nullptr, nullptr,
                                                      uint16_t(port), nullptr);
             });
             if (!added)
-                return fail();
+                return fail("add", n);
         }
         if (!persist(client, {AVAHI_ERR_BAD_STATE}, [&] { return avahi_entry_group_commit(group); }))
-            return fail();
+            return fail("commit", first);
     }
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, [&] {
