@@ -9,7 +9,8 @@
 // 2. Event-loop stalls longer than 50 ms while a selection of GIB gibibytes (20 by default,
 //    sparse files) is measured by the screen and then hashed by the engine as the send is
 //    prepared; beside it the same selection measured on the event loop, one file after another.
-// The machine's load is printed with the figures.
+// Beside them, the same watch over an idle event loop for as long. The machine's load is printed
+// with the figures.
 
 #include "app/app_controller.h"
 #include "core/widgets/widgets_test_support.h"
@@ -220,6 +221,18 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     const double onLoopMs = onLoop.nsecsElapsed() / 1e6;
     watch.stop();
+    // Baseline: the same watch over an idle event loop for as long, which shows what the
+    // machine's own scheduling costs.
+    watch.start();
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.start(int(measured + hashed));
+    waitUntil([&] { return !idle.isActive(); }, std::chrono::minutes(10));
+    watch.stop();
+    const int idleStalls = watch.stalls;
+    const qint64 idleLongest = watch.longest;
+    std::printf("idle event loop for %.0f ms: %d stalls over 50 ms (longest gap %lld ms)\n", measured + hashed, idleStalls,
+                static_cast<long long>(idleLongest));
     std::printf("%d GiB selection (%lld bytes): measured in %.1f ms and hashed in %.1f ms with %d event-loop stalls "
                 "over 50 ms (longest gap %lld ms); measured on the event loop instead: %.1f ms, %d stalls (longest %lld ms)\n",
                 gib, static_cast<long long>(total), measured, hashed, screenStalls, static_cast<long long>(screenLongest),

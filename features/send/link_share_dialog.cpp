@@ -3,7 +3,9 @@
 #include "app/app_controller.h"
 #include "core/layout/metrics.h"
 #include "core/widgets/buttons.h"
+#include "core/theme/app_theme.h"
 #include "core/widgets/detached.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/navigator.h"
 #include "core/widgets/screen_context.h"
 #include "core/widgets/text_label.h"
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,7 +58,8 @@ LinkShareDialog::LinkShareDialog(ScreenContext& context, QList<TransferSource> f
     body_ = new QVBoxLayout(scrolled);
     body_->setContentsMargins(0, 0, 0, 0);
     body_->setSpacing(0);
-    col->addWidget(new FittedScroll(QWIDGETSIZE_MAX, scrolled), 1);
+    scroll_ = new FittedScroll(QWIDGETSIZE_MAX, scrolled);
+    col->addWidget(scroll_, 1);
     col->addSpacing(12);
     close_ = addCloseRow(context, *col, *this);
     show(View::computing);
@@ -154,6 +158,9 @@ void LinkShareDialog::show(View view, const QString& text)
             address->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             address->setWordWrap(true);
             address->setFont(context_.font(TextRole::bodyMedium));
+            QPalette palette = address->palette();
+            palette.setColor(QPalette::WindowText, context_.theme().colors().onSurface);
+            address->setPalette(palette);
             address->setAccessibleName(url);
             row->addWidget(address, 1);
             QToolButton* copy = iconButton(context_, QStringLiteral("content_copy"), t.messageCopy());
@@ -171,7 +178,14 @@ void LinkShareDialog::show(View view, const QString& text)
     }
     }
     body_->addWidget(content_);
+    // The scroll's height follows its content: ask again now, and once the new content is laid
+    // out at its width (wrapped addresses take more lines than a first guess gives).
+    scroll_->updateGeometry();
     updateGeometry();
+    QTimer::singleShot(0, this, [this] {
+        scroll_->updateGeometry();
+        updateGeometry();
+    });
     emit viewChanged();
 }
 

@@ -20,6 +20,7 @@ class QVBoxLayout;
 
 namespace tandelo {
 
+class FittedScroll;
 class LinkShare;
 class QrView;
 class ScreenContext;
@@ -71,6 +72,7 @@ private:
     View view_ = View::computing;
     QStringList urls_;
     QVBoxLayout* body_;
+    FittedScroll* scroll_ = nullptr;
     QWidget* content_ = nullptr;
     QrView* qr_ = nullptr;
     TextLabel* message_ = nullptr;

@@ -179,6 +179,9 @@ NearbyHeader::NearbyHeader(ScreenContext& context, QList<QWidget*> actions, Near
         row->addWidget(b, 0, Qt::AlignVCenter);
     for (QWidget* a : actions)
         row->addWidget(a, 0, Qt::AlignVCenter);
+    // A button with nothing to open behind it would do nothing when pressed.
+    address_->setVisible(bool(options.onAddress));
+    favorites_->setVisible(bool(options.onFavorites));
 }
 
 } // namespace tandelo

@@ -297,6 +297,7 @@ void SendPage::build()
             options_.openTroubleshooting();
     });
     nearby->addWidget(trouble_, 0, Qt::AlignHCenter);
+    trouble_->setVisible(bool(options_.openTroubleshooting));
     recent_ = new RecentSends(c);
     auto* recentColumn = new QWidget;
     auto* recentLayout = new QVBoxLayout(recentColumn);
