@@ -6,8 +6,10 @@
 
 #include "data/cloud/cloud_service.h"
 #include "data/nas/nas_service.h"
+#include "data/sync/sync_connectivity.h"
 #include "data/sync/sync_records.h"
 #include "data/sync/sync_repository.h"
+#include "protocol/services.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -66,6 +68,10 @@ struct SyncEnvironment {
     std::function<QDateTime()> nowUtc;
     // Local files hashed at once during a scan.
     int hashesAtOnce = 8;
+    // The network the Wi-Fi rule reads (none: the system's, made on first use).
+    std::shared_ptr<SyncConnectivity> connectivity;
+    // The peers a required peer is looked for among; none: such a profile never runs.
+    std::shared_ptr<DiscoveryService> discovery;
 };
 
 // Counters and hooks a pass shares with its run.
@@ -154,6 +160,8 @@ bool syncVersionSaysNothing(const std::optional<QString>& version);
 QStringList syncSystemPrivateFolders();
 // `path` is `folder` or lies inside it, compared component-wise with "/" (letter case counts).
 bool syncWithin(const QString& path, const QString& folder);
+// True for a run's cancel; with `alsoTransfers` also for a NAS or cloud transfer's own cancel.
+bool syncCancelledBy(std::exception_ptr error, bool alsoTransfers);
 
 // Paths of the scan whose stamp differs from the baseline's (a "*" entry counts as unchanged).
 QStringList syncChanged(const SyncScan& scan, const SyncBaseline& baseline);

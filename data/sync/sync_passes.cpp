@@ -182,14 +182,7 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
             if (run.cancelled || run.interruption)
                 std::rethrow_exception(failure);
             const QString code = syncFailureCode(failure);
-            bool cancelled = false;
-            try {
-                std::rethrow_exception(failure);
-            } catch (const SyncCancelled&) {
-                cancelled = true;
-            } catch (...) {
-            }
-            if (cancelled || isFatalSyncCode(code))
+            if (syncCancelledBy(failure, false) || isFatalSyncCode(code))
                 std::rethrow_exception(failure);
             ++state.failed;
             failed.insert(path);

@@ -326,3 +326,35 @@ TEST_P(SyncCutTest, ARunLogsOnOnceForAllItsFiles)
 
 INSTANTIATE_TEST_SUITE_P(Sftp, SyncCutTest, ::testing::Values("sftp"),
                          [](const auto& info) { return std::string(info.param); });
+
+// A folder copied into a new folder of a server or a drive.
+class SyncCopyServers : public SyncServers {};
+
+TEST_P(SyncCopyServers, AFolderCopyLandsInANewFolderAndANameTakenInAnotherCaseIsRefused)
+{
+    SYNC_REQUIRE_SERVER();
+    SyncFixture& f = *fixture_;
+    writeFile(f.source() + QStringLiteral("/a.txt"), "alpha");
+    writeFile(f.source() + QStringLiteral("/deep/b.bin"), randomBytes(300'000, 5));
+    SyncRun run;
+    const SyncHistoryEntry e = runTask(f.service->copyFolder(SyncEndpoint(SyncKind::local, f.source()), remote_.side,
+                                                             QStringLiteral("Photos"), run),
+                                       std::chrono::seconds(60));
+    EXPECT_EQ(e.status(), QStringLiteral("completed")) << describe(e);
+    EXPECT_EQ(e.copied(), 2);
+    QMap<QString, QByteArray> expected;
+    for (auto [path, bytes] : treeOf(f.source()).asKeyValueRange())
+        expected.insert(QStringLiteral("Photos/") + path, bytes);
+    EXPECT_EQ(remote_.tree(), expected);
+    SyncRun again;
+    const SyncHistoryEntry taken = runTask(f.service->copyFolder(SyncEndpoint(SyncKind::local, f.source()),
+                                                                 remote_.side, QStringLiteral("PHOTOS"), again),
+                                           std::chrono::seconds(60));
+    EXPECT_EQ(taken.status(), QStringLiteral("failed"));
+    EXPECT_EQ(taken.message(), QStringLiteral("nameTaken"));
+    EXPECT_EQ(remote_.tree(), expected);
+    EXPECT_EQ(runTask(f.service->repository().history()).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copy, SyncCopyServers, ::testing::Values("sftp", "cloud"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tandelo {
 
 namespace {
@@ -25,21 +27,6 @@ QString resolvedFolder(const QString& path)
     return canonical;
 }
 
-bool isCancel(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const SyncCancelled&) {
-        return true;
-    } catch (const NasCancelled&) {
-        return true;
-    } catch (const CloudCancelled&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 bool isSkip(std::exception_ptr error)
 {
     try {
@@ -53,9 +40,32 @@ bool isSkip(std::exception_ptr error)
 
 } // namespace
 
-SyncService::SyncService(SyncEnvironment environment, QString preferencesPath)
-    : engine_(std::move(environment)), repository_(std::move(preferencesPath))
+bool syncCancelledBy(std::exception_ptr error, bool alsoTransfers)
 {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SyncCancelled&) {
+        return true;
+    } catch (const NasCancelled&) {
+        return alsoTransfers;
+    } catch (const CloudCancelled&) {
+        return alsoTransfers;
+    } catch (...) {
+        return false;
+    }
+}
+
+SyncService::SyncService(SyncEnvironment environment, QString preferencesPath)
+    : engine_(std::move(environment)), repository_(std::move(preferencesPath)),
+      connectivity_(engine_.environment().connectivity)
+{
+}
+
+SyncConnectivity& SyncService::connectivity()
+{
+    if (!connectivity_)
+        connectivity_ = std::make_shared<SystemSyncConnectivity>();
+    return *connectivity_;
 }
 
 QCoro::Task<SyncHistoryEntry> SyncService::run(SyncProfile profile, SyncRun& run, RunOptions options)
@@ -79,6 +89,8 @@ QCoro::Task<SyncHistoryEntry> SyncService::run(SyncProfile profile, SyncRun& run
 
 QCoro::Task<void> SyncService::checkRules(SyncProfile profile)
 {
+    if (profile.wifiOnly() && !syncOnLocalNetwork(connectivity().current()))
+        throw SyncSkipped(QStringLiteral("wifi"));
     const QTime time = nowLocal().time();
     const int now = time.hour() * 60 + time.minute();
     const int start = profile.startMinute();
@@ -86,9 +98,19 @@ QCoro::Task<void> SyncService::checkRules(SyncProfile profile)
     const bool allowed = start > end ? (now >= start || now < end) : (start <= now && now < end);
     if (!allowed)
         throw SyncSkipped(QStringLiteral("schedule"));
-    if (!profile.requiredPeer().isEmpty())
-        throw SyncSkipped(QStringLiteral("peer"));  // no discovery in this service
-    co_return;
+    if (!profile.requiredPeer().isEmpty()) {
+        const std::shared_ptr<DiscoveryService> discovery = engine_.environment().discovery;
+        if (!discovery)
+            throw SyncSkipped(QStringLiteral("peer"));
+        QCoro::Task<void> refreshing = discovery->refresh();
+        co_await std::move(refreshing);
+        const QList<DiscoveredPeer> peers = discovery->currentPeers();
+        const bool present = std::any_of(peers.begin(), peers.end(), [&](const DiscoveredPeer& peer) {
+            return peer.device().fingerprint() == profile.requiredPeer();
+        });
+        if (!present)
+            throw SyncSkipped(QStringLiteral("peer"));
+    }
 }
 
 void SyncService::validateEndpoints(const SyncProfile& profile) const
@@ -155,8 +177,15 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
 
     std::exception_ptr failure;
     std::optional<SyncHistoryEntry> entry;
+    // Losing the local network during a Wi-Fi-only run interrupts it; the watch ends with the run.
+    QMetaObject::Connection wifiWatch;
     try {
         co_await checkRules(profile);
+        if (profile.wifiOnly())
+            wifiWatch = QObject::connect(&connectivity(), &SyncConnectivity::changed, [&run](const QStringList& kinds) {
+                if (!syncOnLocalNetwork(kinds) && !run.interruption)
+                    run.interrupt();
+            });
         validateEndpoints(profile);
         if (profile.twoWay() && profile.source().kind() == SyncKind::photos)
             throw InvalidInputError(QStringLiteral("Photo backup is one-way only."));
@@ -205,6 +234,7 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
         failure = std::current_exception();
     }
     if (!failure) {
+        QObject::disconnect(wifiWatch);
         run.stopwatch.stop();
         co_return *entry;
     }
@@ -225,7 +255,7 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
         QString status;
         if (run.interruption || isSkip(failure))
             status = QStringLiteral("skipped");
-        else if (isCancel(failure) || run.cancelled)
+        else if (syncCancelledBy(failure, true) || run.cancelled)
             status = QStringLiteral("cancelled");
         else
             status = QStringLiteral("failed");
@@ -238,6 +268,7 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
     } catch (...) {
         storing = std::current_exception();
     }
+    QObject::disconnect(wifiWatch);
     run.stopwatch.stop();
     if (storing)
         std::rethrow_exception(storing);

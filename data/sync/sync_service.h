@@ -41,12 +41,23 @@ public:
     // another ("nested") and two folders of one account.
     void validateEndpoints(const SyncProfile& profile) const;
 
+    // Copies the folder `source` once into a new folder `name` inside `destination`, through a
+    // run that takes no lock and stores nothing. Never fails: every outcome is an entry.
+    QCoro::Task<SyncHistoryEntry> copyFolder(SyncEndpoint source, SyncEndpoint destination, QString name, SyncRun& run);
+    // Makes the folder `name` inside `destination` and returns it as a side; a name that is
+    // there in any letter case fails with nameTaken.
+    QCoro::Task<SyncEndpoint> newFolder(SyncEndpoint destination, QString name);
+
+    // The network the Wi-Fi rule reads.
+    SyncConnectivity& connectivity();
+
     // The clock of the schedule window (local time).
     std::function<QDateTime()> nowLocal = [] { return QDateTime::currentDateTime(); };
 
 private:
     SyncEngine engine_;
     SyncRepository repository_;
+    std::shared_ptr<SyncConnectivity> connectivity_;
 };
 
 } // namespace tandelo
