@@ -350,6 +350,11 @@ void MessageDialog::keyPressEvent(QKeyEvent* e)
         DialogSurface::keyPressEvent(e);
 }
 
+QSize MessageDialog::sizeHint() const
+{
+    return {fieldWidth + 48, DialogSurface::sizeHint().height()};
+}
+
 RouteOptions MessageDialog::options(const ScreenContext& context)
 {
     RouteOptions o;

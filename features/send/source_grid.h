@@ -111,6 +111,8 @@ public:
     QPushButton* cancelButton() const { return cancel_; }
     TextLabel* counter() const { return counter_; }
     static RouteOptions options(const ScreenContext& context);
+    // As wide as the field and its margins; the window may make it narrower.
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
