@@ -534,6 +534,15 @@ struct Figures {
 
 int orchestrate(const QStringList& args)
 {
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::printf("usage: transfer_bench [--sizes-mib 1024,4096] [--small 1000] [--rounds 5] [--folder DIR]\n"
+                    "  --sizes-mib  one file of each size (MiB), comma-separated; empty for none\n"
+                    "  --small      how many 64 KiB files to send in one offer; 0 for none\n"
+                    "  --rounds     alternating rounds of scp and Tandelo; medians are printed\n"
+                    "  --folder     a disk-backed folder for the files (default: the temporary folder)\n"
+                    "Starts a private sshd on a free 127.0.0.1 port for the scp baseline (run as root).\n");
+        return 0;
+    }
     QStringList sizes = argument(args, QStringLiteral("--sizes-mib"), QStringLiteral("1024,4096"))
                             .split(QLatin1Char(','), Qt::SkipEmptyParts);
     const int small = argument(args, QStringLiteral("--small"), QStringLiteral("1000")).toInt();
@@ -543,6 +552,12 @@ int orchestrate(const QStringList& args)
     if (::statfs(QFile::encodeName(base).constData(), &fs) == 0 && fs.f_type == 0x01021994)
         std::printf("warning: %s is a tmpfs, not a disk; pass --folder on a disk\n", qPrintable(base));
     QTemporaryDir temporary(base + QStringLiteral("/transfer-bench-XXXXXX"));
+    // Everything the runs write and remove lies below this folder: without it, nothing runs.
+    if (!temporary.isValid()) {
+        std::fprintf(stderr, "transfer_bench: cannot make a folder in %s: %s\n", qPrintable(base),
+                     qPrintable(temporary.errorString()));
+        return 1;
+    }
     const QString root = temporary.path();
     ScpSshd sshd(root);
     if (!sshd.start())
@@ -616,6 +631,8 @@ int orchestrate(const QStringList& args)
         std::printf("  scp -r:              %.3f s\n", scp);
         std::printf("  Tandelo end to end:  %.3f s   ratio scp/Tandelo %.2f (target >= 3.0)\n", total, scp / total);
         std::printf("  sender hashing:      %.3f s\n", median(f.hashing));
+        std::printf("  transfer phase:      %.3f s (accepted to completed: data, flush, placement)\n",
+                    median(f.transfer));
         std::printf("  peak memory:         sender %.1f MiB, receiver %.1f MiB\n", f.senderKiB / 1024.0,
                     f.receiverKiB / 1024.0);
     }

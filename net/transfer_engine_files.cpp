@@ -419,18 +419,6 @@ void makeDirectory(const QString& path)
         throw errnoFailure(QStringLiteral("Cannot create folder"), path, errno);
 }
 
-bool createExclusive(const QString& path)
-{
-    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            return false;
-        throw errnoFailure(QStringLiteral("Cannot create"), path, errno);
-    }
-    ::close(fd);
-    return true;
-}
-
 QStringList listNames(const QString& path)
 {
     QStringList names;
@@ -521,12 +509,17 @@ int StagedWriter::write(int which, qint64 length)
     return 0;
 }
 
+int stagedOpenFlags(qint64 offset, bool create)
+{
+    return create ? O_EXCL : offset == 0 ? O_TRUNC : 0;
+}
+
 StagedSmallFile stageSmallFile(const QByteArray& path, qint64 offset, const QByteArray& data,
-                               std::optional<Sha256> hash)
+                               std::optional<Sha256> hash, bool create)
 {
     StagedSmallFile outcome;
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (offset == 0 ? O_TRUNC : 0),
-                          0644);
+    const int fd =
+        ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | stagedOpenFlags(offset, create), 0644);
     if (fd < 0) {
         outcome.error = errno;
         return outcome;
@@ -589,7 +582,7 @@ std::vector<StagedSmallFile> stageSmallFiles(const std::vector<SmallFileWrite>& 
     std::vector<StagedSmallFile> outcomes;
     outcomes.reserve(files.size());
     for (const SmallFileWrite& file : files)
-        outcomes.push_back(stageSmallFile(file.path, file.offset, file.data, file.hash));
+        outcomes.push_back(stageSmallFile(file.path, file.offset, file.data, file.hash, file.create));
     return outcomes;
 }
 

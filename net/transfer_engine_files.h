@@ -102,9 +102,6 @@ void makePath(const QString& path);
 // Creates one folder (its parent must exist). Throws FileSystemException; EEXIST included.
 void makeDirectory(const QString& path);
 
-// Creates an empty file exclusively. Returns false when something already exists at `path`.
-bool createExclusive(const QString& path);
-
 // Writes a staged file in order from a start position, in blocks that the caller fills with
 // `buffer()`: whole aligned blocks bypass the page cache (O_DIRECT) where the file system allows,
 // which spares the kernel allocating and clearing cache pages for data it never reads again.
@@ -148,15 +145,20 @@ private:
 };
 
 // Stages the rest of a small file in one go: opens `path` (never through a link; truncated when
-// `offset` is 0), writes `data` at `offset`, starts its write-back to the disk (so that the flush
+// `offset` is 0; with `create`, made by this call, and EEXIST when something is there already),
+// writes `data` at `offset`, starts its write-back to the disk (so that the flush
 // before placement finds it mostly done) and closes it. With `hash`, continues that digest over
 // exactly the bytes written. Blocking; the result says what failed.
+// The open flags, beside O_CREAT, for a staged file written from `offset`: made new with
+// `create`, else truncated when written from the start.
+int stagedOpenFlags(qint64 offset, bool create);
+
 struct StagedSmallFile {
     int error = 0; // errno of the open or write that failed, or 0
     QString hex;   // the digest after the bytes, when hashed and written
 };
 StagedSmallFile stageSmallFile(const QByteArray& path, qint64 offset, const QByteArray& data,
-                               std::optional<Sha256> hash);
+                               std::optional<Sha256> hash, bool create = false);
 
 // Several of them, one after another, in one job.
 struct SmallFileWrite {
@@ -164,6 +166,7 @@ struct SmallFileWrite {
     qint64 offset = 0;
     QByteArray data;
     std::optional<Sha256> hash;
+    bool create = false;
 };
 std::vector<StagedSmallFile> stageSmallFiles(const std::vector<SmallFileWrite>& files);
 

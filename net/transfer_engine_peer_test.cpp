@@ -255,8 +255,13 @@ TEST_F(Receiver, SmallFilesCutMidwayResumeFromEveryFileStaged)
     const QString staging = b.received() + QStringLiteral("/.partial/") + id + QLatin1Char('/');
     for (int i = 0; i < SmallFiles::count; ++i) {
         QFile staged(staging + small.name(i));
+        // Nothing is staged of the files that did not arrive: they are made by their first write.
+        if (i > 25) {
+            EXPECT_FALSE(staged.exists()) << i;
+            continue;
+        }
         ASSERT_TRUE(staged.open(QIODevice::ReadOnly)) << i;
-        const QByteArray expected = i < 25 ? small.file(i) : i == 25 ? small.file(i).left(SmallFiles::size / 2) : "";
+        const QByteArray expected = i < 25 ? small.file(i) : small.file(i).left(SmallFiles::size / 2);
         EXPECT_EQ(staged.readAll(), expected) << i;
     }
 

@@ -64,14 +64,15 @@ constexpr qint64 maxPendingBytes = 8 << 20;
 // Every 64 KiB must arrive within the chunk time-out, however the stream splits it.
 class ChunkDeadline {
 public:
-    explicit ChunkDeadline(std::chrono::milliseconds limit) : limit_(limit), due_(std::chrono::steady_clock::now() + limit)
+    explicit ChunkDeadline(std::chrono::milliseconds limit)
+        : limit_(limit), due_(std::chrono::steady_clock::now() + limit)
     {
     }
     // How long the next read may wait.
     std::chrono::milliseconds left() const
     {
-        return std::max(std::chrono::milliseconds(1), std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                           due_ - std::chrono::steady_clock::now()));
+        return std::max(std::chrono::milliseconds(1),
+                        std::chrono::duration_cast<std::chrono::milliseconds>(due_ - std::chrono::steady_clock::now()));
     }
     void received(qint64 bytes, qint64 chunk)
     {
@@ -362,6 +363,9 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
         const QList<FileEntry>& files = manifest->files();
         std::vector<qint64> offsets(files.size(), 0);
         std::vector<std::unique_ptr<Sha256>> digests(files.size());
+        // Files that nothing is staged of yet are made by their first write, exclusively: two names
+        // that are one file on this device fail the transfer there.
+        std::vector<bool> creates(size_t(files.size()), false);
         Json resumePoints = Json::object();
         QSet<QString> parents; // made or checked above, only this loop has changed them since
         for (qsizetype i = 0; i < files.size(); ++i) {
@@ -373,15 +377,13 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             }
             const QString path = staging + QLatin1Char('/') + entry.relativePath();
             if (!resumes) {
-                // Made empty just now, exclusively: a regular file with nothing staged.
-                if (!createExclusive(path))
-                    throw ProtocolException(
-                        QStringLiteral("Two names in this transfer are the same file on this device."));
+                creates[size_t(i)] = true; // in a staging folder made just now
                 continue;
             }
             const EntryType type = entryType(path);
             if (type != EntryType::missing && type != EntryType::file)
                 throw ProtocolException(QStringLiteral("Unsafe staged file."));
+            creates[size_t(i)] = type == EntryType::missing;
             const qint64 staged = type == EntryType::file ? regularFileLength(path) : 0;
             if (staged > entry.size())
                 throw ProtocolException(QStringLiteral("Resume file exceeds declared size."));
@@ -441,13 +443,17 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
             gathered = StagingBatch();
             gathering = std::make_shared<std::vector<SmallFileWrite>>();
         };
+        auto checkCreated = [&](int error, const QString& path) {
+            if (error == EEXIST)
+                throw ProtocolException(QStringLiteral("Two names in this transfer are the same file on this device."));
+            if (error)
+                throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
+        };
         auto settle = [&](const StagingBatch& batch, const std::vector<StagedSmallFile>& outcomes) {
             pendingBytes -= batch.bytes;
             for (size_t k = 0; k < batch.indices.size(); ++k) {
                 const FileEntry& entry = files.at(batch.indices[k]);
-                if (outcomes[k].error)
-                    throw FileSystemException(
-                        QStringLiteral("Cannot write %1").arg(staging + QLatin1Char('/') + entry.relativePath()));
+                checkCreated(outcomes[k].error, staging + QLatin1Char('/') + entry.relativePath());
                 if (outcomes[k].hex != *entry.sha256())
                     throw ProtocolException(QStringLiteral("File integrity check failed."));
             }
@@ -497,8 +503,10 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                         // What arrived before the connection ended is staged, so a retry resumes after it.
                         if (filled > 0 && *alive) {
                             data.truncate(filled);
-                            auto task = offLoop(
-                                [native, offset, data] { return stageSmallFile(native, offset, data, std::nullopt); });
+                            const bool create = creates[size_t(i)];
+                            auto task = offLoop([native, offset, data, create] {
+                                return stageSmallFile(native, offset, data, std::nullopt, create);
+                            });
                             co_await std::move(task);
                         }
                         std::rethrow_exception(chunkFailure);
@@ -508,7 +516,8 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                         hash.emplace(*digests[i]);
                     else
                         hash.emplace();
-                    gathering->push_back(SmallFileWrite{native, offset, std::move(data), std::move(hash)});
+                    gathering->push_back(
+                        SmallFileWrite{native, offset, std::move(data), std::move(hash), creates[size_t(i)]});
                     gathered.indices.push_back(i);
                     gathered.bytes += rest;
                     pendingBytes += rest;
@@ -529,10 +538,13 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                 if (rest <= smallFileBytes)
                     continue;
                 FdGuard file;
-                file.fd = ::open(path.toUtf8().constData(),
-                                 O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (offset == 0 ? O_TRUNC : 0), 0644);
+                file.fd = ::open(
+                    path.toUtf8().constData(),
+                    O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | stagedOpenFlags(offset, creates[size_t(i)]), 0644);
+                if (file.fd < 0)
+                    checkCreated(errno, path);
                 struct stat st {};
-                if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+                if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
                     throw FileSystemException(QStringLiteral("Cannot write %1").arg(path));
                 if (!digests[i])
                     digests[i] = std::make_unique<Sha256>();
@@ -566,8 +578,8 @@ QCoro::Task<void> P3TransferEngine::receiveConnection(QSslSocket* socket, WireRe
                             break;
                         }
                         // Straight into the block: whatever has arrived, up to the block's end.
-                        const qint64 got = co_await reader.readSome(writer.buffer(current) + filled, target - filled,
-                                                                    deadline.left());
+                        const qint64 got =
+                            co_await reader.readSome(writer.buffer(current) + filled, target - filled, deadline.left());
                         if (!*alive)
                             throw engine_detail::EngineGone();
                         deadline.received(got, chunkBytes);
