@@ -17,12 +17,18 @@ namespace tandelo {
 
 namespace {
 
-// Received bytes a transfer's socket holds, and the largest piece handed on at once.
-constexpr qint64 kBodyBuffer = qint64(4) << 20;
+// Received bytes a transfer's socket holds, and the largest piece handed on at once. The TLS
+// socket decrypts what it holds through buffers of that size: a buffer that stays in the
+// processor's cache costs a third less processor time per byte than one of 4 MiB.
+constexpr qint64 kBodyBuffer = qint64(1) << 20;
 constexpr qint64 kReadChunk = qint64(1) << 20;
 constexpr qint64 kMinPiece = qint64(256) << 10;
-// Request bytes queued on a transfer's socket before the next piece is taken.
-constexpr qint64 kSendWindow = qint64(4) << 20;
+// Encrypted request bytes queued on a transfer's socket before the next piece is taken, and the
+// plain bytes encrypted at a time. The TLS socket encrypts all it holds into one memory buffer
+// before it writes any of it: pieces this small keep that buffer and its copies in the processor's
+// cache, where a whole chunk of a MiB or more went through memory several times over.
+constexpr qint64 kSendWindow = qint64(1) << 20;
+constexpr qint64 kSendSlice = qint64(64) << 10;
 
 const QByteArray kGet = QByteArrayLiteral("GET");
 const QByteArray kPut = QByteArrayLiteral("PUT");
@@ -300,23 +306,27 @@ public:
         co_await send(head);
     }
 
-    // Queues bytes of the request, waiting while more than the send window is unsent. False,
-    // with nothing queued, once the server has begun its answer: it will take no more.
+    // Sends bytes of the request, a slice at a time, each encrypted and handed to the system at
+    // once; waits while more than the send window is unsent. False once the server has begun
+    // its answer: it will take no more.
     QCoro::Task<bool> send(QByteArray bytes)
     {
-        if (answered())
-            co_return false;
-        // Written whole: the socket keeps a large array as it is instead of copying it.
-        socket_->write(bytes);
-        bytes.clear();
-        while (unsent() > kSendWindow) {
+        for (qint64 offset = 0; offset < bytes.size();) {
+            while (unsent() > kSendWindow) {
+                if (answered())
+                    co_return false;
+                if (socket_->state() != QAbstractSocket::ConnectedState) {
+                    connection_->throwIfClosed();
+                    throw SocketException(QStringLiteral("The server closed the connection early."));
+                }
+                co_await waitForProgress();
+            }
             if (answered())
                 co_return false;
-            if (socket_->state() != QAbstractSocket::ConnectedState) {
-                connection_->throwIfClosed();
-                throw SocketException(QStringLiteral("The server closed the connection early."));
-            }
-            co_await waitForProgress();
+            const qint64 slice = std::min(kSendSlice, bytes.size() - offset);
+            socket_->write(bytes.constData() + offset, slice);
+            socket_->flush();
+            offset += slice;
         }
         co_return true;
     }
