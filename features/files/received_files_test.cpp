@@ -126,12 +126,13 @@ TEST(ReceivedFilesTest, ThePageFollowsTheEngineAndOpensTheFolderOfARow)
     ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 1; }));
     EXPECT_FALSE(page->emptyState()->isVisibleTo(page));
 
-    // The opener is a script that records its argument; a failing one gives the snack bar.
+    // The opener is a script that records its argument; a failing one gives the snack bar. The
+    // record is written beside its name and moved there, so it is whole once it exists.
     const QString log = f.dir.filePath("opened");
     const QString script = f.dir.filePath("opener.sh");
     QFile s(script);
     s.open(QIODevice::WriteOnly);
-    s.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n").arg(log).toUtf8());
+    s.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1.part' && mv '%1.part' '%1'\n").arg(log).toUtf8());
     s.close();
     s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString before = ReceivedFolderOpener::program();
