@@ -36,6 +36,8 @@ packages=(
   libxcb1-dev
   # the sync benchmark's baseline
   rsync
+  # the QR code tests decode a grab of the drawn code
+  zbar-tools
 )
 
 missing=()

@@ -103,10 +103,17 @@ struct ScreenHarness {
     // With a controller built from `options` (its services, identity, trust).
     explicit ScreenHarness(AppControllerOptions options, const QString& language = QStringLiteral("en"),
                            int width = 800, int height = 700)
+        : ScreenHarness(std::make_unique<AppController>(std::move(options)), language, width, height)
+    {
+    }
+    // Around a controller made elsewhere (a real start-up); the window takes it over.
+    explicit ScreenHarness(std::unique_ptr<AppController> existing, const QString& language = QStringLiteral("en"),
+                           int width = 800, int height = 700)
     {
         window = std::make_unique<QWidget>();
         window->resize(width, height);
-        controller = new AppController(std::move(options), window.get());
+        controller = existing.release();
+        controller->setParent(window.get());
         LocalizationScope::Options o;
         o.systemLanguages = [language] { return QStringList{language}; };
         o.applyToApplication = false;

@@ -29,16 +29,6 @@ namespace {
 
 const QColor kBadgeColor(0x25, 0x63, 0xEB);
 
-void detach(QCoro::Task<void> task)
-{
-    [](QCoro::Task<void> t) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            // The service reports what came of it through its state stream.
-        }
-    }(std::move(task));
-}
 
 // The cards in rows of `columns`, each (width - 12 x (columns - 1)) / columns wide.
 class CardGrid final : public QWidget {
@@ -526,7 +516,7 @@ void DevicesList::sync()
         EmptyState::Options o;
         o.body = t.discoveryFailedBody();
         auto* b = tonalButton(context_, t.retry(), QStringLiteral("refresh"));
-        connect(b, &QAbstractButton::clicked, this, [this] { detach(context_.controller().discovery().refresh()); });
+        connect(b, &QAbstractButton::clicked, this, [this] { refreshDetached(context_.controller().discovery()); });
         o.action = b;
         emptyKey_ = QStringLiteral("failed");
         view_ = view;
@@ -667,6 +657,17 @@ void DevicesList::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     static_cast<CardGrid*>(grid_)->place();
+}
+
+void refreshDetached(DiscoveryService& discovery)
+{
+    [](QCoro::Task<void> t) -> QCoro::Task<void> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            // The service reports what came of it through its state stream.
+        }
+    }(discovery.refresh());
 }
 
 } // namespace tandelo

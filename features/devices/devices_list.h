@@ -198,4 +198,7 @@ private:
     QHash<QString, PeerCard*> byKey_;
 };
 
+// Starts discovery's refresh without waiting for it; its outcome shows in the state stream.
+void refreshDetached(DiscoveryService& discovery);
+
 } // namespace tandelo
