@@ -194,6 +194,22 @@ void PairSheet::sync()
     updateGeometry();
 }
 
+namespace {
+
+QCoro::Task<void> pairWith(QPointer<AppController> controller, DiscoveredPeer peer)
+{
+    if (controller)
+        co_await controller->pair(std::move(peer));
+}
+
+QCoro::Task<void> unpairFrom(QPointer<AppController> controller, QString fingerprint)
+{
+    if (controller)
+        co_await controller->unpair(std::move(fingerprint));
+}
+
+} // namespace
+
 QCoro::Task<void> PairSheet::pair()
 {
     QPointer<AppController> controller(&context_.controller());
@@ -201,10 +217,10 @@ QCoro::Task<void> PairSheet::pair()
     // Composed before anything is awaited: the sheet may be gone afterwards.
     const QString snack = context_.texts().pairedSnack(shown_.device().alias());
     const DiscoveredPeer peer = shown_;
-    if (co_await act([controller, peer]() -> QCoro::Task<void> {
-            if (controller)
-                co_await controller->pair(peer);
-        }) && snacks)
+    // Named, not a temporary of the awaited expression: the compiler destroys those twice.
+    std::function<QCoro::Task<void>()> operation = [controller, peer] { return pairWith(controller, peer); };
+    const bool ok = co_await act(std::move(operation));
+    if (ok && snacks)
         snacks->show(snack);
 }
 
@@ -212,10 +228,10 @@ QCoro::Task<void> PairSheet::unpair()
 {
     QPointer<AppController> controller(&context_.controller());
     const QString fingerprint = shown_.device().fingerprint();
-    co_await act([controller, fingerprint]() -> QCoro::Task<void> {
-        if (controller)
-            co_await controller->unpair(fingerprint);
-    });
+    std::function<QCoro::Task<void>()> operation = [controller, fingerprint] {
+        return unpairFrom(controller, fingerprint);
+    };
+    co_await act(std::move(operation));
 }
 
 QCoro::Task<bool> PairSheet::act(std::function<QCoro::Task<void>()> operation)
@@ -224,8 +240,11 @@ QCoro::Task<bool> PairSheet::act(std::function<QCoro::Task<void>()> operation)
         co_return false;
     QPointer<PairSheet> self(this);
     busy_ = true;
-    shownKey_.clear();
-    sync();
+    // Not rebuilt now: the pressed button is still delivering its click.
+    if (confirm_)
+        confirm_->setEnabled(false);
+    if (unpair_)
+        unpair_->setEnabled(false);
     bool ok = true;
     try {
         co_await operation();
@@ -238,7 +257,7 @@ QCoro::Task<bool> PairSheet::act(std::function<QCoro::Task<void>()> operation)
     self->busy_ = false;
     if (!ok) {
         self->shownKey_.clear();
-        self->sync();
+        self->coalescer_->request();
     } else if (auto* route = OverlayRoute::of(self)) {
         route->finish();
     }
