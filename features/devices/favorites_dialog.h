@@ -77,6 +77,8 @@ public:
     QToolButton* refreshButton() const { return refresh_; }
     QToolButton* closeButton() const { return close_; }
     bool refreshing() const { return refreshing_; }
+    // How long the progress bar still shows, in milliseconds (-1 when it does not).
+    int refreshRemaining() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
     void refresh();
 
     QSize sizeHint() const override;
