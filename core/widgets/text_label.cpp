@@ -200,6 +200,8 @@ int TextLabel::heightForWidth(int width) const
 {
     if (text().isEmpty())
         return 0;
+    // Layouts ask at their own width; the label is never laid out wider than its maximum.
+    width = std::min(width, maximumWidth());
     const QMargins m = contentsMargins();
     return lay(width - m.left() - m.right(), nullptr).height + m.top() + m.bottom();
 }

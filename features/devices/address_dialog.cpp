@@ -173,7 +173,12 @@ AddressDialog::AddressDialog(ScreenContext& context, QWidget* parent)
     col->addWidget(error_);
 
     hint_ = new TextLabel(context, QString(), TextRole::bodySmall, -1, colors::onSurfaceVariant);
-    col->addWidget(hint_);
+    hintOwn_ = new TextLabel(context, QString(), TextRole::bodySmall, -1, colors::onSurfaceVariant);
+    auto* hints = new QVBoxLayout();
+    hints->setSpacing(2);
+    hints->addWidget(hint_);
+    hints->addWidget(hintOwn_);
+    col->addLayout(hints);
 
     progress_ = new QProgressBar();
     progress_->setRange(0, 0);
@@ -257,7 +262,7 @@ void AddressDialog::showError(std::optional<QString> text)
 
 QString AddressDialog::hintText() const
 {
-    return hint_->text();
+    return hintOwn_->isHidden() ? hint_->text() : hint_->text() + QLatin1Char('\n') + hintOwn_->text();
 }
 
 void AddressDialog::updateHint()
@@ -267,10 +272,9 @@ void AddressDialog::updateHint()
     QString example = own.isEmpty() ? QStringLiteral("192.168.1.20") : own.first();
     if (mode_ == Mode::hashtag)
         example = example.mid(example.lastIndexOf(QLatin1Char('.')) + 1);
-    QString text = t.addressExample(example);
-    if (!own.isEmpty())
-        text += QLatin1Char('\n') + t.addressOwn(own.join(QStringLiteral(", ")));
-    hint_->setText(text);
+    hint_->setText(t.addressExample(example));
+    hintOwn_->setText(own.isEmpty() ? QString() : t.addressOwn(own.join(QStringLiteral(", "))));
+    hintOwn_->setVisible(!own.isEmpty());
     updateGeometry();
 }
 

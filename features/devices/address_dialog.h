@@ -92,6 +92,7 @@ private:
     QLineEdit* input_;
     TextLabel* error_;
     TextLabel* hint_;
+    TextLabel* hintOwn_;
     QProgressBar* progress_;
     QPushButton* cancel_;
     QPushButton* confirm_;

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tandelo {
 namespace {
@@ -46,6 +47,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { place(); }
+    bool event(QEvent* e) override
+    {
+        // A card that changed its content (a new pill, a wrapped name) asks for a new layout:
+        // the grid's height changes with it.
+        if (e->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            place();
+        }
+        return QWidget::event(e);
+    }
 
 private:
     int arrange(int width, bool apply) const
@@ -154,9 +165,11 @@ QFont Pill::labelFont() const
 
 QSize Pill::sizeHint() const
 {
-    const QFontMetrics fm(labelFont());
+    const QFontMetricsF fm(labelFont());
     const int icon = dot_ ? 8 : 16;
-    return {10 + icon + 6 + fm.horizontalAdvance(label_) + 12, std::max(16, fm.height()) + 12};
+    // A little room beyond the advance: eliding measures the text's full extent.
+    const int text = int(std::ceil(fm.horizontalAdvance(label_))) + 2;
+    return {10 + icon + 6 + text + 12, int(std::ceil(std::max(16.0, fm.height()))) + 12};
 }
 
 QSize Pill::minimumSizeHint() const
@@ -294,7 +307,10 @@ void PeerCard::build()
         address_ = new TextLabel(context_, peerAddressText(peer_) + QLatin1Char(':') + QString::number(peer_.port()),
                                  TextRole::bodySmall, -1, colors::onSurfaceVariant);
         address_->setMonospace(true);
+        // Read left to right in every language, but kept at the column's start.
+        const bool rtl = context_.layoutDirection() == Qt::RightToLeft;
         address_->setLeftToRightText();
+        address_->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
         address_->setMaxLines(2);
         texts->addWidget(address_);
     }
@@ -361,6 +377,8 @@ void PeerCard::build()
         pair_->setFocus();
     setAccessibleName(device.alias());
     updateGeometry();
+    if (parentWidget())
+        parentWidget()->updateGeometry();
 }
 
 QStringList PeerCard::shownTexts() const
@@ -637,15 +655,12 @@ void DevicesList::showCards(const QList<DiscoveredPeer>& peers)
 
 int DevicesList::heightForWidth(int width) const
 {
-    if (empty_)
-        return empty_->hasHeightForWidth() ? empty_->heightForWidth(width) : empty_->sizeHint().height();
-    return grid_->heightForWidth(width);
+    return layout()->totalHeightForWidth(width);
 }
 
 QSize DevicesList::sizeHint() const
 {
-    const QSize inner = empty_ ? empty_->sizeHint() : grid_->sizeHint();
-    return inner;
+    return layout()->totalSizeHint();
 }
 
 QSize DevicesList::minimumSizeHint() const

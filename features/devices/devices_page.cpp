@@ -70,7 +70,7 @@ void PairedSection::sync()
     const AppLocalizations& t = context_.texts();
     content_ = new QWidget();
     auto* col = new QVBoxLayout(content_);
-    col->setContentsMargins(0, 24, 0, 0);
+    col->setContentsMargins(0, 12, 0, 0);
     col->setSpacing(10);
     col->addWidget(new SectionHeader(context_, t.trusted()));
     for (const TrustedDevice& d : devices) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -33,6 +34,7 @@ QScrollArea* scrollOver(QWidget* body)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     body->setAutoFillBackground(false);
+    body->setObjectName(QStringLiteral("tdScrollBody"));
     scroll->setWidget(body);
     return scroll;
 }
@@ -65,6 +67,26 @@ QWidget* deviceRow(ScreenContext& context, DevicePlatform platform, const QStrin
     h->addWidget(action);
     return row;
 }
+
+// A one-pixel rule in the outline colour of the theme.
+class Divider final : public QWidget {
+public:
+    explicit Divider(ScreenContext& context) : context_(context)
+    {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), context_.theme().colors().outlineVariant);
+    }
+
+private:
+    ScreenContext& context_;
+};
 
 } // namespace
 
@@ -159,9 +181,7 @@ void FavoritesDialog::sync()
         col->addWidget(deviceRow(context_, f.device().platform(), f.device().alias(), f.address(), remove));
     }
     if (!candidates.isEmpty()) {
-        auto* line = new QFrame();
-        line->setFrameShape(QFrame::HLine);
-        line->setFixedHeight(1);
+        auto* line = new Divider(context_);
         col->addSpacing(8);
         col->addWidget(line);
         col->addSpacing(8);
@@ -303,6 +323,7 @@ DevicePicker::DevicePicker(ScreenContext& context, DevicePickerOptions options, 
             route->finish();
     });
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         refreshing_ = false;
         refresh_->setEnabled(true);

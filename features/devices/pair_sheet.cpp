@@ -69,6 +69,7 @@ PairSheet::PairSheet(ScreenContext& context, DiscoveredPeer peer, QWidget* paren
     scroll->viewport()->setAutoFillBackground(false);
     column_ = new QWidget();
     column_->setAutoFillBackground(false);
+    column_->setObjectName(QStringLiteral("tdScrollBody"));
     auto* col = new QVBoxLayout(column_);
     col->setContentsMargins(20, 4 + 16, 20, 20);
     scroll->setWidget(column_);

@@ -2,6 +2,7 @@
 
 #include "core/widgets/screen_context.h"
 #include "data/transfer_picker.h"
+#include "features/devices/devices_page.h"
 #include "features/history/history_page.h"
 #include "features/home/home_page.h"
 #include "features/receive/receive_page.h"
@@ -57,6 +58,8 @@ ShellParts defaultShellParts()
             return new ReceivePage(shell.context(), navigate);
         case AppDestination::history:
             return new HistoryPage(shell.context());
+        case AppDestination::devices:
+            return new DevicesPage(shell.context());
         case AppDestination::send:
             TransferPicker::setChooser(std::make_shared<DialogFileChooser>(&shell));
             return new SendPage(shell.context(), &shell.shareInbox());
