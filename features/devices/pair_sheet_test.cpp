@@ -5,6 +5,7 @@
 #include "features/devices/address_dialog.h"
 #include "features/devices/devices_list.h"
 #include "features/devices/devices_test_support.h"
+#include "features/devices/qr_test_support.h"
 #include "features/devices/qr_view.h"
 #include "net/transfer_engine.h"
 #include "protocol/pairing.h"
@@ -26,33 +27,6 @@ using namespace tandelo;
 using namespace tandelo::testing;
 
 namespace {
-
-// What zbarimg reads from an image; empty when it reads nothing.
-QString decodeQr(const QImage& image)
-{
-    QTemporaryDir dir;
-    const QString path = dir.path() + QStringLiteral("/code.png");
-    image.save(path);
-    QProcess zbar;
-    zbar.start(findTool(QStringLiteral("zbarimg")), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-    zbar.waitForFinished(20000);
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
-
-// The pairing link read back into the protocol's record, which checks every field.
-PairingPayload payloadFromUri(const QString& text)
-{
-    // Form encoding: a "+" is a blank.
-    const QUrl url(QString(text).replace(QLatin1Char('+'), QStringLiteral("%20")));
-    EXPECT_EQ(url.scheme(), "tandelo");
-    EXPECT_EQ(url.host(), "pair");
-    const QUrlQuery q(url);
-    EXPECT_EQ(q.queryItemValue("v"), "1");
-    const QByteArray key = QByteArray::fromBase64(q.queryItemValue("pk", QUrl::FullyDecoded).toLatin1(),
-                                                  QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    return PairingPayload(q.queryItemValue("n", QUrl::FullyDecoded), q.queryItemValue("fp"),
-                          platformFromWire(q.queryItemValue("p")), key);
-}
 
 TEST(QrView, ModulesAndRepaints)
 {
@@ -105,7 +79,9 @@ TEST(PairSheet, QrCodeDecodesToThisDevicesPairingLink)
     ASSERT_TRUE(waitUntil([&] { return sheet->qrView()->drawnSide() == 180; }));
     const QString read = decodeQr(sheet->qrView()->grab().toImage());
     EXPECT_EQ(read, self.pairingPayload().toUri());
-    const PairingPayload back = payloadFromUri(read);
+    const std::optional<PairingPayload> parsed = payloadFromUri(read);
+    ASSERT_TRUE(parsed) << read.toStdString();
+    const PairingPayload back = *parsed;
     EXPECT_EQ(back, self.pairingPayload());
     EXPECT_EQ(back.fingerprint(), self.device().fingerprint());
     EXPECT_EQ(back.publicKey(), self.publicKey());

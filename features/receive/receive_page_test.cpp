@@ -3,12 +3,14 @@
 #include "core/widgets/furniture.h"
 #include "core/widgets/text_label.h"
 #include "core/widgets/transfer_tile.h"
+#include "features/devices/qr_test_support.h"
 #include "features/devices/qr_view.h"
 #include "features/transfer/transfer_test_support.h"
 #include "protocol/pairing.h"
 #include "testing/async.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,27 @@ TEST(ReceivePageTest, AddressItemsByPort)
     for (const Case& c : cases)
         EXPECT_EQ(ownAddressItems(two, c.port), c.items);
     EXPECT_TRUE(ownAddressItems({}, 53319).isEmpty());
+}
+
+// The drawn code, grabbed off screen and read by a QR decoder, is this device's pairing link.
+TEST(ReceivePageTest, QrCodeDecodesToThisDevicesPairingLink)
+{
+    TANDELO_REQUIRE(!testing::findTool(QStringLiteral("zbarimg")).isEmpty(), "zbarimg (zbar-tools)");
+    testing::DeviceSetup setup;
+    testing::ScreenHarness h(setup.options(), QStringLiteral("en"), 800, 900);
+    auto* page = new ReceivePage(h.ctx(), [](AppDestination) {});
+    auto* layout = new QVBoxLayout(h.window.get());
+    layout->addWidget(page);
+    h.showActive();
+    ASSERT_TRUE(page->qr());
+    ASSERT_TRUE(waitUntil([&] { return page->qr()->drawnSide() > 100; }));
+    const QString read = testing::decodeQr(page->qr()->grab().toImage());
+    EXPECT_EQ(read, setup.self->pairingPayload().toUri());
+    const std::optional<PairingPayload> back = testing::payloadFromUri(read);
+    ASSERT_TRUE(back) << read.toStdString();
+    EXPECT_EQ(*back, setup.self->pairingPayload());
+    EXPECT_EQ(back->fingerprint(), setup.self->device().fingerprint());
+    EXPECT_EQ(back->publicKey(), setup.self->publicKey());
 }
 
 TEST(ReceivePageTest, TheIdentityCardWithQrFingerprintAndAddresses)
