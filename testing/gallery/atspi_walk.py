@@ -77,12 +77,15 @@ def main():
     if app is None:
         print(f"no application named {app_name} on the accessibility bus")
         return 2
-    # The window needs a moment to expose its tree after it appears.
+    # The window needs a moment to expose its tree after it appears: wait until it shows many
+    # controls, or a few that stay the same for a second (a small screen).
     nodes = []
+    counts = []
     for _ in range(50):
         nodes = []
         walk(app, nodes)
-        if sum(1 for n in nodes if n[0] in CONTROLS) > 10:
+        counts.append(sum(1 for n in nodes if n[0] in CONTROLS))
+        if counts[-1] > 10 or (counts[-1] > 0 and len(counts) >= 5 and len(set(counts[-5:])) == 1):
             break
         time.sleep(0.2)
     failures = []
