@@ -294,6 +294,8 @@ TEST(AddressDialog, FindsADeviceInAnotherNamespaceByAddressAndHashtag)
     ASSERT_TRUE(waitUntil([&] { return list.cards().size() == 1; }));
     EXPECT_EQ(list.cards()[0]->statusPill()->label(), "Reachable");
     EXPECT_EQ(list.cards()[0]->addressLabel()->text(), "10.214.7.2:53319");
+    // Held as a pinned entry of its own, not one that a daemon reported.
+    EXPECT_TRUE(list.cards()[0]->peer().key().startsWith(QLatin1String("pin:"))) << list.cards()[0]->peer().key().toStdString();
 
     // By hashtag, in a new dialog: the same device, found on A's own network.
     f.open();
@@ -305,7 +307,8 @@ TEST(AddressDialog, FindsADeviceInAnotherNamespaceByAddressAndHashtag)
     EXPECT_EQ((**f.result)->address(), "10.214.7.2");
     // Pinned: it stays in the list, re-probed, although no daemon ever announced it.
     EXPECT_EQ(controller.discovery().state().phase(), DiscoveryPhase::failed);
-    EXPECT_EQ(list.cards().size(), 1);
+    ASSERT_EQ(list.cards().size(), 1);
+    EXPECT_EQ(list.cards()[0]->statusPill()->label(), "Reachable");
     runTask(controller.shutdownWithin(std::chrono::seconds(5)), std::chrono::seconds(10));
     impostorOwner.reset();
 }
