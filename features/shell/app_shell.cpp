@@ -7,6 +7,7 @@
 #include "core/widgets/navigator.h"
 #include "core/widgets/screen_context.h"
 #include "data/share_inbox.h"
+#include "features/shell/auto_runs.h"
 #include "net/logging.h"
 #include "net/transfer_engine.h"
 
@@ -246,6 +247,8 @@ AppShell::AppShell(ScreenContext& context, ShellParts parts, std::shared_ptr<Bin
     connect(&context_, &ScreenContext::textsChanged, this, [this] { rebuildChrome(); });
     connect(&context_, &ScreenContext::themeChanged, this, [this] { updateSelection(); });
     watchEngine();
+    if (parts_.autoRuns && (autoRuns_ = parts_.autoRuns(*this)))
+        autoRuns_->watchFirstFrame(this);
 }
 
 AppShell::~AppShell()
@@ -263,6 +266,8 @@ bool AppShell::syncMayRun(AppLifecycleState state)
 void AppShell::lifecycleChanged(AppLifecycleState state)
 {
     syncAllowed_ = syncMayRun(state);
+    if (autoRuns_)
+        autoRuns_->lifecycleChanged(state);
 }
 
 void AppShell::go(AppDestination destination)

@@ -26,6 +26,7 @@ class QScrollArea;
 namespace tandelo {
 
 class AppShell;
+class AutoRuns;
 class BinaryMessenger;
 class OverlayRoute;
 class ScreenContext;
@@ -47,6 +48,8 @@ struct ShellParts {
     // dialogs' history action.
     std::function<void(AppShell&, const QList<TransferSession>&)> seedProgress;
     std::function<void(AppShell&, const QList<TransferSession>&, std::function<void()> openHistory)> checkProgress;
+    // The automatic sync and backup runs, started after the shell's first frame; none: no runs.
+    std::function<std::unique_ptr<AutoRuns>(AppShell&)> autoRuns;
 };
 
 // The plain page of a destination whose screen is not there yet: its title and nothing else.
@@ -96,6 +99,7 @@ public:
     static bool syncMayRun(AppLifecycleState state);
     void lifecycleChanged(AppLifecycleState state);
     bool syncAllowed() const { return syncAllowed_; }
+    AutoRuns* autoRuns() const { return autoRuns_.get(); }
 
 signals:
     void destinationChanged(AppDestination destination);
@@ -142,6 +146,7 @@ private:
     QPointer<OverlayRoute> openOfferRoute_;
 
     bool syncAllowed_ = true;
+    std::unique_ptr<AutoRuns> autoRuns_;
 };
 
 } // namespace tandelo

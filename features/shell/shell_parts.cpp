@@ -1,6 +1,8 @@
 #include "features/shell/shell_parts.h"
 
+#include "app/app_controller.h"
 #include "core/widgets/screen_context.h"
+#include "data/backup/backup_controller.h"
 #include "data/transfer_picker.h"
 #include "features/devices/devices_page.h"
 #include "features/history/history_page.h"
@@ -8,6 +10,7 @@
 #include "features/receive/receive_page.h"
 #include "features/send/dialog_chooser.h"
 #include "features/send/send_page.h"
+#include "features/shell/auto_runs.h"
 #include "features/transfer/live_transfers.h"
 #include "features/transfer/offer_dialog.h"
 
@@ -42,6 +45,16 @@ LiveTransfers& progressDialogs(AppShell& shell)
 ShellParts defaultShellParts()
 {
     ShellParts parts;
+    parts.autoRuns = [](AppShell& shell) {
+        QPointer<AppShell> guard(&shell);
+        auto makeSync = [guard] {
+            SyncEnvironment environment;
+            if (guard)
+                environment.discovery = guard->context().controller().discoveryService();
+            return std::make_shared<SyncService>(std::move(environment));
+        };
+        return std::make_unique<AutoRuns>(autoRunsRound(makeSync, BackupController::instance()), nullptr);
+    };
     parts.page = [](AppDestination destination, AppShell& shell) -> QWidget* {
         QPointer<AppShell> guard(&shell);
         auto navigate = [guard](AppDestination to) {
