@@ -13,6 +13,8 @@
 #include "l10n/app_localizations.h"
 #include "net/transfer_engine.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEasingCurve>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -144,6 +146,29 @@ ProgressView describeProgress(const TransferSession& session, const TransferEngi
 }
 
 // SuccessMark
+
+namespace {
+
+// Announced as an animation (nothing to press, nothing to read: the state text says what
+// happened), so that assistive technology can tell the finished dialog from a running one.
+class SuccessMarkAccessible final : public QAccessibleWidget {
+public:
+    explicit SuccessMarkAccessible(QWidget* mark) : QAccessibleWidget(mark, QAccessible::Animation) {}
+};
+
+QAccessibleInterface* successMarkFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tandelo::SuccessMark") && object && object->isWidgetType())
+        return new SuccessMarkAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+const bool successMarkFactoryInstalled = [] {
+    QAccessible::installFactory(successMarkFactory);
+    return true;
+}();
+
+} // namespace
 
 SuccessMark::SuccessMark(int size, QWidget* parent) : QWidget(parent), size_(std::max(0, size))
 {

@@ -8,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "testing/async.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -199,6 +200,10 @@ TEST(TransferProgressTest, AReceivedPictureIsPreviewedOffTheEventLoopAndTheSucce
     ASSERT_TRUE(waitUntil([&] { return dialog->thumb()->showsPreview(); }, std::chrono::seconds(5)));
     ASSERT_TRUE(dialog->successMark());
     EXPECT_EQ(dialog->successMark()->objectName(), "successAnimation");
+    // Assistive technology hears it as an animation, with nothing to press.
+    QAccessibleInterface* mark = QAccessible::queryAccessibleInterface(dialog->successMark());
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->role(), QAccessible::Animation);
     ASSERT_TRUE(waitUntil([&] { return dialog->successMark()->finished(); }, std::chrono::seconds(5)));
     // A rebuild does not restart it.
     f.engine->publish(f.engine->table);
