@@ -50,7 +50,10 @@ function(tandelo_subsystem name)
   elseif(TANDELO_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} tandelo_testing ${A_TEST_DEPS})
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+    # Disabled tests are scenarios that another test of the same program runs itself (under a
+    # display server it starts, say): ctest does not list them, so they neither run twice nor
+    # count as skipped.
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-*.DISABLED_*"
       PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(A_HEAVY_TESTS)
       # Runs in ctest after the discovered tests of this folder are known.
