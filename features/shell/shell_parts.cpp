@@ -4,6 +4,7 @@
 #include "core/widgets/screen_context.h"
 #include "data/backup/backup_controller.h"
 #include "data/transfer_picker.h"
+#include "features/clouds/clouds_page.h"
 #include "features/devices/devices_page.h"
 #include "features/history/history_page.h"
 #include "features/home/home_page.h"
@@ -73,6 +74,11 @@ ShellParts defaultShellParts()
             return new HistoryPage(shell.context());
         case AppDestination::devices:
             return new DevicesPage(shell.context());
+        case AppDestination::clouds: {
+            CloudsPageOptions options;
+            options.navigate = navigate;
+            return new CloudsPage(shell.context(), std::move(options));
+        }
         case AppDestination::send:
             TransferPicker::setChooser(std::make_shared<DialogFileChooser>(&shell));
             return new SendPage(shell.context(), &shell.shareInbox());

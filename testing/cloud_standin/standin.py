@@ -538,6 +538,8 @@ def dropbox_api(handler, path, body):
                                                                 "user_within_team_space_used_cached": used}})
         raise json_reply(200, {"used": used, "allocation": {".tag": "individual", "allocated": 2147483648}})
     if path == "/2/files/list_folder":
+        if take_fault("list_delay"):  # a listing that is overtaken by the next one
+            time.sleep(STATE.faults.get("list_delay_seconds", 1.5))
         args = dropbox_args(handler, body, "files/list_folder")
         if not isinstance(args, dict) or "path" not in args:
             dropbox_bad("files/list_folder", "missing required field 'path'")
