@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace tandelo {
@@ -270,10 +271,19 @@ QCoro::Task<void> Preferences::set(std::string key, std::optional<nlohmann::orde
             // the event loop for as long as their escaping takes.
             const QString path = path_;
             writing_ = std::make_shared<Write>(Write{QtConcurrent::run(&writerPool(),
-                                                                       [path, values = values_] {
-                                                                           const std::string text = values.dump(
-                                                                               2, ' ', false, Json::error_handler_t::replace);
-                                                                           return writeFile(path, QByteArray::fromStdString(text));
+                                                                       [path, values = values_]() mutable {
+                                                                           QString error;
+                                                                           {
+                                                                               const std::string text = values.dump(
+                                                                                   2, ' ', false, Json::error_handler_t::replace);
+                                                                               values = Json();
+                                                                               error = writeFile(path, QByteArray::fromStdString(text));
+                                                                           }
+                                                                           // The copies of a large file (a sync
+                                                                           // baseline) go back to the system, not to
+                                                                           // this thread's heap.
+                                                                           ::malloc_trim(0);
+                                                                           return error;
                                                                        }),
                                                      changes_});
         }
