@@ -121,10 +121,12 @@ public:
                 return false;
             }
         xvfb_.process().setProcessChannelMode(QProcess::SeparateChannels);
+        // Without a reset when its last client goes: the test's own short connections come and go
+        // while the window manager connects.
         xvfb_.process().start(QStringLiteral("Xvfb"),
                               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
+                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
         const std::optional<QString> number = xvfb_.waitFor(QString(), 20s);
         if (!number || number->isEmpty()) {
             *why = QStringLiteral("Xvfb gave no display");
@@ -138,14 +140,12 @@ public:
         QProcessEnvironment env = environment();
         wm_.process().setProcessEnvironment(env);
         wm_.process().start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        // The window manager is there once it has taken the root window's supporting check.
-        if (!waitUntil([&] { return !run(env, QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).isNull()
-                                    || wm_.process().state() == QProcess::Running; },
-                       10s)) {
-            *why = QStringLiteral("openbox did not start");
+        // The window manager is there once it manages a window of ours; a window mapped before
+        // it took over would stay unmanaged (no frame, no minimising).
+        if (!windowManagerManages() || wm_.process().state() == QProcess::NotRunning) {
+            *why = QStringLiteral("openbox did not start: ") + wm_.log();
             return false;
         }
-        waitUntil([] { return false; }, 500ms);
         return true;
     }
     QProcessEnvironment environment() const
@@ -182,6 +182,31 @@ public:
         }
         xcb_disconnect(c);
         return value;
+    }
+
+    // Maps a window of its own until the window manager has taken it in (it sets the window's
+    // WM_STATE), and removes it again.
+    bool windowManagerManages()
+    {
+        bool managed = false;
+        withConnection([&](xcb_connection_t* c) {
+            xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            const xcb_window_t probe = xcb_generate_id(c);
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+            xcb_map_window(c, probe);
+            xcb_flush(c);
+            const xcb_atom_t wmState = atom(c, "WM_STATE");
+            managed = waitUntil([&] {
+                xcb_get_property_reply_t* p =
+                    xcb_get_property_reply(c, xcb_get_property(c, 0, probe, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 2), nullptr);
+                const bool set = p && xcb_get_property_value_length(p) > 0;
+                std::free(p);
+                return set || wm_.process().state() == QProcess::NotRunning;
+            }, 20s);
+            xcb_destroy_window(c, probe);
+        });
+        return managed;
     }
 
     // Asks the window manager to close `window`, as its close button does.
