@@ -354,6 +354,51 @@ protected:
 
     QString xdotool(const QStringList& args) const { return run(environment(), QStringLiteral("xdotool"), args); }
 
+    // The desktop's accessibility bus on the test's session bus, so that the program's tree can be
+    // read from outside it; false (with the reason) when the machine lacks it.
+    bool startAccessibility(QString* why)
+    {
+        const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+        if (!QFile::exists(launcher) || !QFile::exists(QStringLiteral(TANDELO_ATSPI_WALK))) {
+            *why = QStringLiteral("at-spi-bus-launcher and pyatspi, which scripts/install-deps.sh installs");
+            return false;
+        }
+        accessibility_.process().setProcessEnvironment(environment());
+        accessibility_.process().start(launcher, {QStringLiteral("--launch-immediately")});
+        // Ready once it owns its name on the session bus.
+        if (!waitUntil([&] {
+                return run(environment(), QStringLiteral("dbus-send"),
+                           {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.a11y.Bus"),
+                            QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus.GetAddress")})
+                    .contains(QStringLiteral("unix:"));
+            }, 15s)) {
+            *why = QStringLiteral("the accessibility bus did not start");
+            return false;
+        }
+        return true;
+    }
+    static QList<QPair<QString, QString>> accessibleEnvironment()
+    {
+        return {{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")},
+                {QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1")}};
+    }
+    // Every shown part of the program's window, one "role<TAB>name" a line, as a screen reader
+    // sees it.
+    QString accessibleTree() const
+    {
+        QProcess walker;
+        walker.setProcessEnvironment(environment());
+        walker.setProcessChannelMode(QProcess::MergedChannels);
+        // The system's Python, where Debian puts pyatspi.
+        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                : QStringLiteral("python3");
+        walker.start(python, {QStringLiteral(TANDELO_ATSPI_WALK), QStringLiteral("tandelo"), QStringLiteral("0"),
+                              QStringLiteral("--all")});
+        if (!walker.waitForFinished(60000))
+            return {};
+        return QString::fromUtf8(walker.readAll());
+    }
+
     // The program's mapped window, or empty.
     QString visibleWindow(qint64 pid) const
     {
@@ -381,6 +426,7 @@ protected:
     static Display* display_;
     static QString why_;
     QTemporaryDir home_;
+    Child accessibility_;
 };
 
 Display* ProgramTest::display_ = nullptr;
@@ -388,7 +434,10 @@ QString ProgramTest::why_;
 
 TEST_F(ProgramTest, SecondStartHandsItsFilesToTheFirstAndRaisesIt)
 {
-    auto first = startFirst();
+    QString why;
+    TANDELO_REQUIRE(startAccessibility(&why), "the accessibility bus: " << why.toStdString());
+    auto first = start({}, home_.path(), QStringLiteral(TANDELO_PROGRAM), accessibleEnvironment());
+    ASSERT_TRUE(first->waitFor(QStringLiteral("tandelo.runner: take:"))) << first->log().toStdString();
     const QString window = waitForWindow(first->pid());
     ASSERT_FALSE(window.isEmpty()) << first->log().toStdString();
     xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
@@ -412,6 +461,17 @@ TEST_F(ProgramTest, SecondStartHandsItsFilesToTheFirstAndRaisesIt)
     // Restored and in front.
     EXPECT_TRUE(waitUntil([&] { return visibleWindow(first->pid()) == window && activeWindow() == window; }, 10s))
         << "active " << activeWindow().toStdString() << " window " << window.toStdString();
+    // The send page has them, in that order.
+    QString tree;
+    const auto selected = [&] {
+        for (const QString& line : tree.split(u'\n')) {
+            const qsizetype a = line.indexOf(QStringLiteral("a.txt")), b = line.indexOf(QStringLiteral("b.txt"));
+            if (a >= 0 && b > a)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] { return (tree = accessibleTree()), selected(); }, 20s)) << tree.toStdString();
 
     // Without arguments, launched with a startup id: restored again, nothing sent, and the
     // launch's id is on the window for the window manager.
