@@ -7,6 +7,7 @@
 #include "core/widgets/widgets_test_support.h"
 #include "data/cloud/cloud_http.h"
 #include "data/cloud/cloud_test_support.h"
+#include "features/transfer/transfer_test_support.h"
 #include "features/clouds/cloud_quota_view.h"
 #include "net/errors.h"
 #include "protocol/exceptions.h"
@@ -379,6 +380,78 @@ TEST(CloudsPageTest, FoldersSearchAndRemovingAccounts)
 } // namespace tandelo
 
 namespace tandelo {
+
+// The file handed to a send lives exactly as long as the transfer may read it: it goes when the
+// transfer ends in any of the four ways, or when the engine goes, and stays while it runs.
+TEST(CloudsPageTest, ASentFileIsDeletedOnceItsTransferHasEnded)
+{
+    QTemporaryDir dir;
+    const struct {
+        TransferState state;
+        bool deleted;
+    } cases[] = {
+        {TransferState::transferring, false}, {TransferState::completed, true}, {TransferState::failed, true},
+        {TransferState::cancelled, true},     {TransferState::rejected, true},
+    };
+    auto sessionIn = [](const char* id, TransferState state) {
+        return testing::session(QString::fromLatin1(id), TransferDirection::send, state,
+                                {testing::file(QStringLiteral("photo.jpg"), 10)});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.state));
+        testing::RecordingEngine engine;
+        engine.table = {sessionIn("t1", TransferState::pending)};
+        const QString path = writeFile(dir.filePath(QStringLiteral("sent.jpg")), "bytes");
+        deleteWhenTransferEnds(engine, QStringLiteral("t1"), path);
+        // Another transfer ending changes nothing.
+        engine.publish({sessionIn("other", TransferState::completed), sessionIn("t1", TransferState::pending)});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QFile::exists(path));
+        engine.publish({sessionIn("t1", c.state)});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(!QFile::exists(path), c.deleted);
+    }
+    // Already over when handed on; and an engine that goes takes the file with it.
+    {
+        testing::RecordingEngine engine;
+        engine.table = {sessionIn("t2", TransferState::completed)};
+        const QString path = writeFile(dir.filePath(QStringLiteral("done.jpg")), "bytes");
+        deleteWhenTransferEnds(engine, QStringLiteral("t2"), path);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    const QString kept = writeFile(dir.filePath(QStringLiteral("kept.jpg")), "bytes");
+    {
+        testing::RecordingEngine engine;
+        deleteWhenTransferEnds(engine, QStringLiteral("t3"), kept);
+        EXPECT_TRUE(QFile::exists(kept));
+    }
+    EXPECT_FALSE(QFile::exists(kept));
+}
+
+// The banner's cancel ends a running download as cancelled: the info banner says so, the error
+// banner stays empty and no temporary file is left.
+TEST(CloudsPageTest, TheBannersCancelEndsADownloadAndLeavesNothing)
+{
+    PageScene s;
+    s.cloud.connect(CloudProvider::onedrive);
+    s.cloud.standin.seed({{"provider", "onedrive"}, {"files", {"big.bin"}}, {"size", 256 * 1024 * 1024}});
+    CloudsPage& page = s.open();
+    ASSERT_TRUE(s.settled());
+    s.dialogs->save = s.scratch.filePath(QStringLiteral("never.bin"));
+    page.download(*s.shown(QStringLiteral("big.bin")));
+    ASSERT_TRUE(waitUntil([&] { return page.operation() && page.operation()->done() > 0; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(page.bannerCancel()->isVisibleTo(&page));
+    QTest::mouseClick(page.bannerCancel(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !page.busy(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(page.infoText(), QStringLiteral("Cancelled"));
+    EXPECT_FALSE(page.errorText());
+    EXPECT_FALSE(page.operation());
+    EXPECT_TRUE(s.dialogs->suggested.isEmpty());
+    EXPECT_FALSE(QFile::exists(*s.dialogs->save));
+    EXPECT_EQ(filesIn(s.cloud.service->temporaryFolder()), QStringList());
+}
+
 namespace {
 
 QString shotPath(const QString& name)
