@@ -54,7 +54,7 @@ BackupController::~BackupController() = default;
 SyncService& BackupController::sync()
 {
     if (!env_.sync)
-        env_.sync = std::make_shared<SyncService>(SyncEnvironment{});
+        env_.sync = std::make_shared<SyncService>(syncSystemEnvironment());
     return *env_.sync;
 }
 

@@ -1,6 +1,7 @@
 #include "data/sync/sync_service.h"
 
 #include "data/cloud/cloud_types.h"
+#include "data/secure_storage_secret_store.h"
 #include "net/transfer_engine_files.h"
 #include "protocol/exceptions.h"
 
@@ -53,6 +54,17 @@ bool syncCancelledBy(std::exception_ptr error, bool alsoTransfers)
     } catch (...) {
         return false;
     }
+}
+
+SyncEnvironment syncSystemEnvironment(std::shared_ptr<DiscoveryService> discovery)
+{
+    SyncEnvironment environment;
+    environment.cloud = std::make_shared<CloudService>();
+    NasService::Options options;
+    options.cloud = environment.cloud;
+    environment.nas = std::make_shared<NasService>(std::make_unique<SecureStorageSecretStore>(), options);
+    environment.discovery = std::move(discovery);
+    return environment;
 }
 
 SyncService::SyncService(SyncEnvironment environment, QString preferencesPath)

@@ -20,6 +20,10 @@ struct SyncRunOptions {
     bool recordSkipped = true;
 };
 
+// The program's own services for a sync engine: a NAS service over the secret store and a
+// cloud service (`discovery` as given).
+SyncEnvironment syncSystemEnvironment(std::shared_ptr<DiscoveryService> discovery = nullptr);
+
 // The sync engine: one call of run takes one profile through one run and returns its entry.
 class SyncService {
 public:

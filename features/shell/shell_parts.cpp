@@ -49,10 +49,8 @@ ShellParts defaultShellParts()
     parts.autoRuns = [](AppShell& shell) {
         QPointer<AppShell> guard(&shell);
         auto makeSync = [guard] {
-            SyncEnvironment environment;
-            if (guard)
-                environment.discovery = guard->context().controller().discoveryService();
-            return std::make_shared<SyncService>(std::move(environment));
+            return std::make_shared<SyncService>(
+                syncSystemEnvironment(guard ? guard->context().controller().discoveryService() : nullptr));
         };
         return std::make_unique<AutoRuns>(autoRunsRound(makeSync, BackupController::instance()), nullptr);
     };
