@@ -31,7 +31,10 @@ bool AccessibleDesktop::start()
 {
     xvfb_.process->start(QStringLiteral("Xvfb"),
                          {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                          QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                          // Not reset when its last client goes: short connections made while the
+                          // program connects would otherwise restart the server under it.
+                          QStringLiteral("-noreset")});
     if (!xvfb_.process->waitForStarted(5000)) {
         error_ = QStringLiteral("Xvfb did not start");
         return false;

@@ -266,7 +266,8 @@ TEST(SendUnderXTest, FilesAFolderAndAMessageReachDevicesInAnotherNamespace)
     for (const char* tool : {"Xvfb", "xdotool", "ip"})
         TANDELO_REQUIRE(!findTool(QString::fromLatin1(tool)).isEmpty(), tool << ", which scripts/install-deps.sh installs");
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    // Not reset when its last client goes (xdotool's short connections).
+    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(xvfb.waitForStarted(5000));
     QByteArray number;
     while (!number.contains('\n') && xvfb.waitForReadyRead(10000))
