@@ -148,7 +148,9 @@ WrappedText layoutWrappedText(const QString& t, const QFont& font, int width, in
         }
         line.setPosition(QPointF(0, y));
         lines.append({line, y});
-        y += fm.lineSpacing();
+        // A line is as tall as its tallest font: characters that the label's font lacks
+        // (direction marks in a monospace font, a script of its own) come from a fallback font.
+        y += std::max(fm.lineSpacing(), line.height());
     }
     layout.endLayout();
     laid.lines = int(lines.size());

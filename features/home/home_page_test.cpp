@@ -8,7 +8,11 @@
 #include "features/transfer/transfer_test_support.h"
 #include "testing/async.h"
 
+#include <QTextLayout>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tandelo {
 namespace {
@@ -131,6 +135,25 @@ TEST(HomePageTest, TheVisibilityLineFollowsDiscoveryAndTheCardShowsTheFingerprin
     EXPECT_FALSE(card->visibilityLabel()->isVisibleTo(card));
     setup.discovery->setPhase(DiscoveryPhase::failed);
     EXPECT_FALSE(card->visibilityLabel()->isVisibleTo(card));
+}
+
+// The fingerprint is set in a monospace font that lacks the direction marks around it; they come
+// from a fallback font with a taller line, and the label is as tall as that line, so nothing of
+// the text is cut off.
+TEST(HomePageTest, TheFingerprintLineIsAsTallAsTheFontsItIsSetIn)
+{
+    testing::DeviceSetup setup;
+    testing::ScreenHarness h(setup.options());
+    HomePage page(h.ctx(), {});
+    TextLabel* label = page.thisDevice()->fingerprintLabel();
+    const int width = 400;
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    const QMargins m = label->contentsMargins();
+    EXPECT_GE(label->heightForWidth(width + m.left() + m.right()), int(std::ceil(line.height())) + m.top() + m.bottom());
 }
 
 TEST(HomePageTest, WithoutIdentityTheCardSaysWhy)

@@ -12,6 +12,7 @@
 #include "features/transfer/offer_dialog.h"
 #include "features/transfer/transfer_progress.h"
 #include "features/transfer/transfer_test_support.h"
+#include "l10n/localization_scope.h"
 #include "testing/async.h"
 
 #include <QDir>
@@ -92,6 +93,10 @@ struct ShotWindow {
     {
         harness.ctx().setThemeMode(mode);
         harness.controller->setAnimations(false);
+        // The toolkit's own texts (Close, Cancel) in the window's language, as the program has them.
+        LocalizationScope::Options texts;
+        texts.systemLanguages = [language] { return QStringList{language}; };
+        new LocalizationScope(harness.window.get(), std::move(texts));
         auto* layout = new QVBoxLayout(harness.window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         backdrop = new Backdrop(harness.ctx());

@@ -247,6 +247,8 @@ TEST(LiveTransfersTest, HugeAndControlCharacterNamesStayInsideTheDialogAndKeepTh
         for (QChar c : dialog->alias()->text())
             EXPECT_FALSE(c.category() == QChar::Other_Control || c == QChar(0x202E));
         EXPECT_EQ(dialog->entries().size(), 301);
+        // Between right-to-left names, the count and the size still read "300 · 300 B".
+        EXPECT_EQ(dialog->identity()->summaryLine()->text(), QStringLiteral("\u2066300 · 300 B\u2069"));
         EXPECT_LE(dialog->entries().last()->heightForWidth(dialog->list()->viewport()->width()),
                   2 * QFontMetrics(dialog->entries().last()->font()).lineSpacing() + 2);
     }

@@ -65,7 +65,8 @@ OfferIdentity::OfferIdentity(ScreenContext& context, const TransferSession& sess
                                  TextRole::bodyMedium, -1, colors::onSurfaceVariant);
     fingerprint_->setMaxLines(2);
     col->addWidget(fingerprint_);
-    summary_ = new TextLabel(context, offerSummary(session.manifest()), TextRole::bodyMedium, -1,
+    // A count and a size read left to right in every language ("40 · 91.6 MiB").
+    summary_ = new TextLabel(context, leftToRightIsolate(offerSummary(session.manifest())), TextRole::bodyMedium, -1,
                              colors::onSurfaceVariant);
     col->addWidget(summary_);
     for (TextLabel* l : {trust_, fingerprint_, summary_}) {
