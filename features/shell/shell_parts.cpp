@@ -8,6 +8,7 @@
 #include "features/devices/devices_page.h"
 #include "features/history/history_page.h"
 #include "features/home/home_page.h"
+#include "features/nas/nas_page.h"
 #include "features/receive/receive_page.h"
 #include "features/send/dialog_chooser.h"
 #include "features/send/send_page.h"
@@ -77,6 +78,8 @@ ShellParts defaultShellParts()
             options.navigate = navigate;
             return new CloudsPage(shell.context(), std::move(options));
         }
+        case AppDestination::servers:
+            return new NasPage(shell.context());
         case AppDestination::send:
             TransferPicker::setChooser(std::make_shared<DialogFileChooser>(&shell));
             return new SendPage(shell.context(), &shell.shareInbox());
