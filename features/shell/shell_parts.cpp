@@ -12,6 +12,7 @@
 #include "features/receive/receive_page.h"
 #include "features/send/dialog_chooser.h"
 #include "features/send/send_page.h"
+#include "features/settings/settings_page.h"
 #include "features/shell/auto_runs.h"
 #include "features/transfer/live_transfers.h"
 #include "features/transfer/offer_dialog.h"
@@ -80,6 +81,9 @@ ShellParts defaultShellParts()
         }
         case AppDestination::servers:
             return new NasPage(shell.context());
+        case AppDestination::settings:
+            // No backup screen yet: the page leaves its entry out.
+            return new SettingsPage(shell.context());
         case AppDestination::send:
             TransferPicker::setChooser(std::make_shared<DialogFileChooser>(&shell));
             return new SendPage(shell.context(), &shell.shareInbox());
