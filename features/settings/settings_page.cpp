@@ -241,6 +241,7 @@ SettingsPage::SettingsPage(ScreenContext& context, SettingsPageOptions options, 
                              : s.phase() == DiscoveryPhase::idle ? t.emptyDevices()
                                                                  : t.devicesScanning();
         row->subtitleLabel()->setText(text);
+        row->setAccessibleName(t.homeNearby() + QStringLiteral(", ") + text);
     });
 }
 
@@ -741,7 +742,10 @@ LicensesPage::LicensesPage(ScreenContext& context, QWidget* parent) : QWidget(pa
         packages->setHeading(true);
         packages->setLeftToRightText();
         k->body()->addWidget(packages);
-        auto* text = new TextLabel(context, entry.text, TextRole::bodySmall, -1, colors::onSurfaceVariant);
+        // The notices keep their own line breaks.
+        QString lines = entry.text;
+        lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+        auto* text = new TextLabel(context, lines, TextRole::bodySmall, -1, colors::onSurfaceVariant);
         text->setObjectName(QStringLiteral("licenseText"));
         text->setLeftToRightText();
         text->setMonospace(true);

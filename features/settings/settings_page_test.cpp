@@ -441,6 +441,8 @@ TEST(SettingsPage, LicencePageListsTheSmbLibraryWithTheGpl)
     EXPECT_TRUE(packages[0]->text().contains("libsmbclient"));
     EXPECT_TRUE(texts[0]->text().contains("GNU GENERAL PUBLIC LICENSE"));
     EXPECT_TRUE(texts[0]->text().contains("Version 3"));
+    // Shown line by line as the notice is written.
+    EXPECT_TRUE(texts[0]->text().contains(QChar(QChar::LineSeparator)));
     EXPECT_GT(texts[0]->text().size(), 30000);
     LicenseRegistry::reset();
 }
