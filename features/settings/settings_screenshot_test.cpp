@@ -95,6 +95,17 @@ TEST(SettingsScreenshotTest, SettingsLanguageSheetAndLicences)
                 save(h.window.get(), QStringLiteral("settings-language-") + suffix);
                 h.ctx().navigator().back();
                 ASSERT_TRUE(waitUntil([&] { return h.ctx().navigator().top() == nullptr; }));
+                // The name and the clear-history dialogs.
+                page->part<SettingsRow>(QStringLiteral("deviceName"))->click();
+                ASSERT_TRUE(waitUntil([&] { return h.ctx().navigator().top() != nullptr; }));
+                QTest::qWait(20);
+                save(h.window.get(), QStringLiteral("settings-name-") + suffix);
+                h.ctx().navigator().clear();
+                page->part<SettingsRow>(QStringLiteral("clearHistory"))->click();
+                ASSERT_TRUE(waitUntil([&] { return h.ctx().navigator().top() != nullptr; }));
+                QTest::qWait(20);
+                save(h.window.get(), QStringLiteral("settings-clear-") + suffix);
+                h.ctx().navigator().clear();
                 // The licence texts are long to lay out: the page once per theme, each in one language.
                 if ((mode == ThemeMode::light) == (QString::fromLatin1(language) == QLatin1String("en"))) {
                     page->part<SettingsRow>(QStringLiteral("licenses"))->click();
