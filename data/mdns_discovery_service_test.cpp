@@ -93,6 +93,11 @@ protected:
     static QString command(QProcess* peer, const QByteArray& line)
     {
         peer->write(line + '\n');
+        return answerOf(peer);
+    }
+    // The peer's next "state ..." answer, or "" when none came within 30 s.
+    static QString answerOf(QProcess* peer)
+    {
         QByteArray answer;
         waitUntil(
             [&] {
@@ -312,8 +317,14 @@ TEST_F(MdnsPairTest, TwoThousandNamesOfStrangersLeaveRoomForARealDevice)
     // the strangers, which on a loaded machine can answer its first calls after the bus's reply
     // time-out: its start then fails as a user's would, and is tried again as a user would.
     QProcess* a = startPeer('a', QStringLiteral("Alpha"), 40001);
+    // A start still waiting for that daemon's answers is waited for.
     QString started = command(a, "start");
-    for (int again = 0; again < 2 && started.startsWith(QStringLiteral("state failed")); ++again) {
+    for (int again = 0; again < 3 && started != QStringLiteral("state running"); ++again) {
+        if (started.isEmpty()) {
+            std::cout << "[ figure ] the real device's start is still waiting for its daemon\n";
+            started = answerOf(a);
+            continue;
+        }
         std::cout << "[ figure ] the real device's start failed (" << started.toStdString() << "); once more\n";
         started = command(a, "start");
     }
