@@ -52,6 +52,9 @@ TEST(PluginRegistrantTest, HostPluginsInTheirOrderEachOnItsChannel)
     EXPECT_THROW(runTask(MethodChannel(QStringLiteral("tandelo/url_launcher"), link.application())
                              .invokeMethod(QStringLiteral("noSuchMethod"))),
                  MethodNotImplementedException);
+    // The plug-ins live as long as their handlers, which the program never drops; the test does.
+    for (const QString& name : order)
+        link.native()->setMessageHandler(QStringLiteral("tandelo/") + name, {});
 }
 
 TEST(PluginRegistrantTest, OneThatFailsIsReportedAndTheOthersGoOn)

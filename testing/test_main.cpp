@@ -107,5 +107,12 @@ int main(int argc, char** argv)
         }
     }
     const int status = RUN_ALL_TESTS();
+    // Work that a test left waiting for a later turn of the event loop (a message on its way,
+    // an object's deferred deletion) finishes before the process ends, so that what it holds is
+    // released rather than left behind.
+    for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     return ci && UnitTest::GetInstance()->skipped_test_count() > 0 ? 1 : status;
 }
