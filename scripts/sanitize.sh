@@ -11,7 +11,7 @@ cmake --build "$build" -j "$(nproc)"
 
 # Left out here, kept in the normal pass: tests that measure resident memory, which the
 # sanitizer's shadow memory and quarantine make meaningless.
-skip='^(LinkShareTest\.(GibibyteDownloadIsExactWithFlatMemory|HostileClientsLeaveMemoryFlatAndADownloadWhole)|MdnsPairTest\.TwoThousandNamesOfStrangersLeaveRoomForARealDevice|Servers/NasCloudServers\.AGibibyte(GoesEachWayWhole|StreamsEachWayWhole)WithFlatMemory/(webdav|sftp))$'
+skip='^(LinkShareTest\.(GibibyteDownloadIsExactWithFlatMemory|HostileClientsLeaveMemoryFlatAndADownloadWhole)|MdnsPairTest\.TwoThousandNamesOfStrangersLeaveRoomForARealDevice|Servers/NasCloudServers\.AGibibyte(GoesEachWayWhole|StreamsEachWayWhole)WithFlatMemory/(webdav|sftp)( .*)?)$'
 
 # strndup is not intercepted: with strict string checks the runtime reads its argument up to a
 # terminator that strndup never needs, and reports system libraries (libxkbcommon-x11 starting
