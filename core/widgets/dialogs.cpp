@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -317,6 +318,22 @@ QAction* menuAction(ScreenContext& context, const QVariant& value, const QString
     auto* a = new QAction(MaterialIcons::icon(icon, context.theme().colors().primary), label, parent);
     a->setData(value);
     return a;
+}
+
+QCoro::Task<std::optional<QString>> runFileDialog(QFileDialog* opened)
+{
+    QPointer<QFileDialog> dialog = opened;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto state = std::make_shared<RouteCompletion>();
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [state](const QString& path) { state->complete(std::any(path)); });
+    QObject::connect(dialog, &QObject::destroyed, qApp, [state] { state->complete(std::nullopt); });
+    QObject::connect(dialog, &QDialog::rejected, dialog, [state] { state->complete(std::nullopt); });
+    dialog->open();
+    const std::optional<std::any> result = co_await RouteCompletion::wait(state);
+    if (!result)
+        co_return std::nullopt;
+    co_return std::any_cast<QString>(*result);
 }
 
 QCoro::Task<std::optional<QVariant>> showMenu(ScreenContext& context, QWidget* anchor, QList<QAction*> actions)

@@ -20,6 +20,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QFileDialog;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
@@ -123,6 +124,10 @@ QAction* menuAction(ScreenContext& context, const QVariant& value, const QString
                     QObject* parent);
 // Opens a menu below `anchor`; completes with the chosen entry's value, or none when closed.
 QCoro::Task<std::optional<QVariant>> showMenu(ScreenContext& context, QWidget* anchor, QList<QAction*> actions);
+
+// Opens a system file dialog set up by the caller, in the window and without a nested event loop;
+// completes with the chosen path, or none when the user closes it. The dialog deletes itself.
+QCoro::Task<std::optional<QString>> runFileDialog(QFileDialog* dialog);
 
 // The shared form frame: a head with badge, title and close button, a scrolling body, and
 // actions at the end that stack when they do not fit in one row.

@@ -3,12 +3,14 @@
 #include "core/layout/metrics.h"
 #include "core/theme/material_icons.h"
 #include "core/widgets/accessible.h"
+#include "core/widgets/buttons.h"
 #include "core/widgets/file_visuals.h"
 #include "core/widgets/screen_context.h"
 #include "core/widgets/text_label.h"
 
 #include <QEnterEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -113,6 +115,19 @@ SoftCard::SoftCard(ScreenContext& context, QWidget* child, QMargins spacing, QWi
 {
     if (child)
         body_->addWidget(child);
+}
+
+QWidget* statusCard(ScreenContext& context, const QString& icon, ColorPick color, TextLabel** text)
+{
+    auto* card = new SoftCard(context, QMargins(16, 12, 16, 12));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(new IconGlyph(context, icon, 22, color), 0, Qt::AlignTop);
+    *text = new TextLabel(context, {}, TextRole::bodyMedium, -1, color);
+    (*text)->setNaturalDirection(true);
+    row->addWidget(*text, 1);
+    card->body()->addLayout(row);
+    return card;
 }
 
 void paintCardSurface(QPainter& p, const QRectF& area, const AppTheme& theme)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/theme/app_theme.h"
+#include "core/widgets/text_label.h"
 
 #include <QColor>
 #include <QFrame>
@@ -67,6 +68,9 @@ private:
     ScreenContext& context_;
     QVBoxLayout* body_;
 };
+
+// A card in a status colour: an icon and a text, which `*text` points to afterwards.
+QWidget* statusCard(ScreenContext& context, const QString& icon, ColorPick color, TextLabel** text);
 
 // The scrolling, width-limited body of a page, margins by the window's layout class.
 class PageFrame : public QScrollArea {

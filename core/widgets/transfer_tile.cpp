@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 namespace tandelo {
 namespace {
@@ -503,6 +504,54 @@ QCoro::Task<void> TransferTile::showMessage(QString path)
     o.maxSize = QSize(520, 16777215);
     o.accessibleName = context->texts().sendMessage();
     co_await context->navigator().open<bool>(new MessageDialog(*context, *text), o);
+}
+
+namespace {
+
+class TransferEndWatch final : public QObject {
+public:
+    TransferEndWatch(TransferEngine& engine, QString id, std::function<void()> cleanUp)
+        : QObject(&engine), id_(std::move(id)), cleanUp_(std::move(cleanUp))
+    {
+        connect(&engine, &TransferEngine::sessions, this, [this](const QList<TransferSession>& s) { check(s); });
+        connect(&engine, &TransferEngine::sessionsEnded, this, [this] { finish(); });
+    }
+    ~TransferEndWatch() override { run(); }
+
+    void check(const QList<TransferSession>& sessions)
+    {
+        for (const TransferSession& s : sessions)
+            if (s.id() == id_ && isTerminalState(s.state())) {
+                finish();
+                return;
+            }
+    }
+
+private:
+    void finish()
+    {
+        run();
+        deleteLater();
+    }
+    void run()
+    {
+        if (std::function<void()> cleanUp = std::exchange(cleanUp_, nullptr))
+            cleanUp();
+    }
+    QString id_;
+    std::function<void()> cleanUp_;
+};
+
+} // namespace
+
+void cleanUpWhenTransferEnds(TransferEngine& engine, const QString& transferId, std::function<void()> cleanUp)
+{
+    if (engine.sessionsClosed()) {
+        cleanUp();
+        return;
+    }
+    auto* watch = new TransferEndWatch(engine, transferId, std::move(cleanUp));
+    watch->check(engine.currentSessions());
 }
 
 } // namespace tandelo

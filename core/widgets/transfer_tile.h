@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -133,6 +134,11 @@ private:
     QPushButton* read_;
     TextLabel* error_;
 };
+
+// Runs `cleanUp` once, when the transfer `transferId` has ended in any state, the engine's
+// stream has ended, or the engine goes; at once when the stream is already closed. For the
+// temporary files and folders a transfer reads from.
+void cleanUpWhenTransferEnds(TransferEngine& engine, const QString& transferId, std::function<void()> cleanUp);
 
 // Reads a message file: a regular file (links not followed) of at most 65536 bytes of valid
 // UTF-8; none otherwise.

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "testing/async.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -166,6 +167,35 @@ TEST(TransferTileTest, SnapshotsOfOneTurnRedrawOnce)
     tile.setSession(tile.session());
     QCoreApplication::processEvents();
     EXPECT_EQ(tile.syncs(), before + 1);
+}
+
+// The clean-up of a transfer's temporary files runs once: when the engine's stream ends before
+// the transfer does, at once for an engine whose stream is over, and not again when an engine
+// goes after the transfer ended.
+TEST(TransferTileTest, CleanUpRunsOnceWhenTheTransferOrItsStreamEnds)
+{
+    const QList<FileEntry> one{file(QStringLiteral("photo.jpg"), 10)};
+    int runs = 0;
+    {
+        RecordingEngine engine;
+        engine.table = {session(QStringLiteral("t1"), D::send, S::transferring, one)};
+        cleanUpWhenTransferEnds(engine, QStringLiteral("t1"), [&runs] { ++runs; });
+        EXPECT_EQ(runs, 0);
+        emit engine.sessionsEnded();
+        EXPECT_EQ(runs, 1);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(runs, 1);
+    UnavailableTransferEngine inert;
+    cleanUpWhenTransferEnds(inert, QStringLiteral("t2"), [&runs] { ++runs; });
+    EXPECT_EQ(runs, 2);
+    {
+        RecordingEngine engine;
+        cleanUpWhenTransferEnds(engine, QStringLiteral("t3"), [&runs] { ++runs; });
+        engine.publish({session(QStringLiteral("t3"), D::send, S::rejected, one)});
+        EXPECT_EQ(runs, 3);
+    }
+    EXPECT_EQ(runs, 3);
 }
 
 TEST(TransferTileTest, ReadingAMessageThatIsGoneOrGrownGivesANotice)

@@ -8,6 +8,7 @@
 #include "core/widgets/navigator.h"
 #include "core/widgets/screen_context.h"
 #include "core/widgets/text_label.h"
+#include "core/widgets/transfer_tile.h"
 #include "data/cloud/cloud_http.h"
 #include "features/clouds/cloud_quota_view.h"
 #include "features/files/received_files.h"
@@ -285,31 +286,6 @@ private:
     QPointer<QWidget> parent_;
 };
 
-// Watches the engine's sessions for one transfer and deletes its file when the transfer ends.
-class TransferFileCleanup final : public QObject {
-public:
-    TransferFileCleanup(TransferEngine& engine, QString id, QString file)
-        : QObject(&engine), id_(std::move(id)), file_(std::move(file))
-    {
-        connect(&engine, &TransferEngine::sessions, this, [this](const QList<TransferSession>& sessions) { check(sessions); });
-        check(engine.currentSessions());
-    }
-    ~TransferFileCleanup() override { QFile::remove(file_); }
-
-private:
-    void check(const QList<TransferSession>& sessions)
-    {
-        for (const TransferSession& s : sessions)
-            if (s.id() == id_ && isTerminalState(s.state())) {
-                QFile::remove(file_);
-                deleteLater();
-                return;
-            }
-    }
-    QString id_;
-    QString file_;
-};
-
 } // namespace
 
 QColor cloudProviderColor(CloudProvider provider)
@@ -372,7 +348,7 @@ std::shared_ptr<CloudFileDialogs> systemCloudFileDialogs(QWidget* parent)
 
 void deleteWhenTransferEnds(TransferEngine& engine, const QString& transferId, const QString& file)
 {
-    new TransferFileCleanup(engine, transferId, file);
+    cleanUpWhenTransferEnds(engine, transferId, [file] { QFile::remove(file); });
 }
 
 CloudTile::CloudTile(ScreenContext& context, const QString& icon, QColor color, const QString& title,

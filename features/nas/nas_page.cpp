@@ -113,20 +113,6 @@ private:
     bool selected_ = false;
 };
 
-// A card in a status colour: an icon and a text.
-QWidget* statusCard(ScreenContext& context, const QString& icon, ColorPick color, TextLabel** text)
-{
-    auto* card = new SoftCard(context, QMargins(16, 12, 16, 12));
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addWidget(new IconGlyph(context, icon, 22, color), 0, Qt::AlignTop);
-    *text = new TextLabel(context, {}, TextRole::bodyMedium, -1, color);
-    (*text)->setNaturalDirection(true);
-    row->addWidget(*text, 1);
-    card->body()->addLayout(row);
-    return card;
-}
-
 QLineEdit* field(QVBoxLayout* column, ScreenContext& context, const QString& label, const QString& text,
                  QWidget** caption = nullptr)
 {
@@ -406,24 +392,14 @@ QCoro::Task<bool> NasDialogs::confirmRemove(ScreenContext& context, NasAccount a
 namespace {
 
 // A file dialog of the window, opened without a nested event loop.
-QCoro::Task<std::optional<QString>> fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, QString name)
+QCoro::Task<std::optional<QString>> fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& name)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* dialog = new QFileDialog(parent);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!name.isEmpty())
         dialog->selectFile(name);
-    auto state = std::make_shared<RouteCompletion>();
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                     [state](const QString& file) { state->complete(std::any(file)); });
-    QObject::connect(dialog, &QObject::destroyed, qApp, [state] { state->complete(std::nullopt); });
-    QObject::connect(dialog, &QDialog::rejected, dialog, [state] { state->complete(std::nullopt); });
-    dialog->open();
-    const std::optional<std::any> result = co_await RouteCompletion::wait(state);
-    if (!result)
-        co_return std::nullopt;
-    co_return std::any_cast<QString>(*result);
+    return runFileDialog(dialog);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/nas/nas_page_model.h"
 
 #include "app/app_controller.h"
+#include "core/widgets/transfer_tile.h"
 #include "data/cloud/cloud_service.h"
 #include "data/nas/nas_connection.h"
 #include "data/nas/nas_failure.h"
@@ -22,12 +23,6 @@ namespace tandelo {
 
 namespace {
 
-bool isFinal(TransferState state)
-{
-    return state == TransferState::completed || state == TransferState::failed || state == TransferState::cancelled
-           || state == TransferState::rejected;
-}
-
 // A short, stable name of an error's type: its class name without namespaces.
 QString typeName(const std::type_info& type)
 {
@@ -41,24 +36,7 @@ QString typeName(const std::type_info& type)
 // Deletes a file sent to a device once its transfer can no longer read it.
 void removeWhenSent(TransferEngine& engine, const QString& sessionId, const QString& file)
 {
-    const auto finalIn = [sessionId](const QList<TransferSession>& sessions) {
-        return std::any_of(sessions.begin(), sessions.end(),
-                           [&](const TransferSession& s) { return s.id() == sessionId && isFinal(s.state()); });
-    };
-    if (finalIn(engine.currentSessions())) {
-        QFile::remove(file);
-        return;
-    }
-    auto* watcher = new QObject(&engine);
-    const auto finish = [watcher, file] {
-        QFile::remove(file);
-        watcher->deleteLater();
-    };
-    QObject::connect(&engine, &TransferEngine::sessions, watcher, [finalIn, finish](const QList<TransferSession>& s) {
-        if (finalIn(s))
-            finish();
-    });
-    QObject::connect(&engine, &TransferEngine::sessionsEnded, watcher, [watcher] { watcher->deleteLater(); });
+    cleanUpWhenTransferEnds(engine, sessionId, [file] { QFile::remove(file); });
 }
 
 } // namespace
