@@ -7,6 +7,7 @@
 #include "features/history/history_page.h"
 #include "features/home/home_page.h"
 #include "features/receive/receive_page.h"
+#include "features/sync/sync_page.h"
 #include "features/transfer/offer_dialog.h"
 #include "features/transfer/transfer_progress.h"
 
@@ -368,4 +369,17 @@ TEST(AppShellTest, WithItsOwnScreensThePagesLeadFromOneToTheNext)
     EXPECT_EQ(s.shell->backStack(), (QList<D>{D::home, D::receive}));
     s.shell->go(D::home);
     EXPECT_NE(qobject_cast<HomePage*>(s.shell->currentPage()), nullptr);
+}
+
+// The sync destination is the sync screen, kept once visited.
+TEST(AppShellTest, TheSyncDestinationIsTheSyncScreenAndStaysOnceVisited)
+{
+    Shell s(800, {}, defaultShellParts());
+    s.shell->go(D::sync);
+    auto* sync = qobject_cast<SyncPage*>(s.shell->currentPage());
+    ASSERT_NE(sync, nullptr);
+    s.shell->go(D::home);
+    s.shell->go(D::sync);
+    EXPECT_EQ(s.shell->currentPage(), sync);
+    EXPECT_EQ(s.shell->keptPage(D::sync), sync);
 }

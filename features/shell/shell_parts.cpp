@@ -14,6 +14,7 @@
 #include "features/send/send_page.h"
 #include "features/settings/settings_page.h"
 #include "features/shell/auto_runs.h"
+#include "features/sync/sync_page.h"
 #include "features/transfer/live_transfers.h"
 #include "features/transfer/offer_dialog.h"
 
@@ -81,6 +82,8 @@ ShellParts defaultShellParts()
         }
         case AppDestination::servers:
             return new NasPage(shell.context());
+        case AppDestination::sync:
+            return new SyncPage(shell.context());
         case AppDestination::settings:
             // No backup screen yet: the page leaves its entry out.
             return new SettingsPage(shell.context());
