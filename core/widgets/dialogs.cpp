@@ -264,7 +264,8 @@ public:
         t->setHeading(true);
         col->addWidget(t);
         edit_ = new QLineEdit(initial);
-        edit_->setFixedWidth(360);
+        // 360 wide where there is room; narrower in a narrow window rather than cut off.
+        edit_->setMinimumWidth(160);
         edit_->setProperty("tdInitialFocus", true);
         edit_->setAccessibleName(options.label.value_or(title));
         if (options.label) {

@@ -106,6 +106,28 @@ TEST(DialogsTest, NameDialogAnswers)
     }
 }
 
+// In a phone-wide window the field narrows with the dialog instead of running past its edge.
+TEST(DialogsTest, NameDialogFieldStaysInsideANarrowWindow)
+{
+    for (const int width : {390, 1280}) {
+        SCOPED_TRACE(width);
+        ScreenHarness h(QStringLiteral("en"), width, 700);
+        h.showActive();
+        Result<QString> r;
+        await(askName(h.ctx(), QStringLiteral("photo.jpg"), QStringLiteral("Rename")), r);
+        OverlayRoute* route = h.ctx().navigator().top();
+        ASSERT_NE(route, nullptr);
+        QTest::qWait(50);
+        auto* edit = route->findChild<QLineEdit*>();
+        QWidget* content = route->content();
+        const QRect field(edit->mapTo(content, QPoint(0, 0)), edit->size());
+        EXPECT_TRUE(content->rect().contains(field)) << field.right() << " of " << content->width();
+        EXPECT_GE(edit->width(), width == 390 ? 200 : 360);
+        h.ctx().navigator().clear();
+        ASSERT_TRUE(waitUntil([&] { return r.done; }));
+    }
+}
+
 TEST(DialogsTest, ChoiceDialogPicksOrCloses)
 {
     ScreenHarness h;
