@@ -10,20 +10,6 @@
 
 namespace tandelo {
 
-namespace {
-
-// Runs discovery's refresh without waiting; a failure is only logged.
-QCoro::Task<void> refreshDiscovery(std::shared_ptr<DiscoveryService> discovery)
-{
-    try {
-        co_await discovery->refresh();
-    } catch (...) {
-        qCWarning(lcApp) << "refreshing discovery failed:" << describeError();
-    }
-}
-
-} // namespace
-
 TandeloApp::TandeloApp(std::unique_ptr<AppController> controller, TandeloAppOptions options, QWidget* parent)
     : QWidget(parent), controller_(controller ? std::move(controller) : std::make_unique<AppController>()),
       lifecycle_(std::move(options.lifecycle))
@@ -105,22 +91,7 @@ void TandeloApp::handleLifecycle(AppLifecycleState state)
 {
     if (shell_)
         shell_->lifecycleChanged(state);
-    FileTransferEngine* engine = controller_->fileTransfers();
-    switch (state) {
-    case AppLifecycleState::resumed:
-        if (engine)
-            engine->resumeNetwork();
-        refreshDiscovery(controller_->discoveryService());
-        break;
-    case AppLifecycleState::paused:
-    case AppLifecycleState::detached:
-        if (engine)
-            engine->suspend();
-        break;
-    case AppLifecycleState::inactive:
-    case AppLifecycleState::hidden:
-        break;
-    }
+    controller_->followLifecycle(state);
 }
 
 } // namespace tandelo

@@ -20,6 +20,16 @@ public:
 };
 
 // A write nobody waits for: its failure is dropped, as setting changes are kept in memory anyway.
+// Runs discovery's refresh without waiting; a failure is only logged.
+QCoro::Task<void> refreshDiscovery(std::shared_ptr<DiscoveryService> discovery)
+{
+    try {
+        co_await discovery->refresh();
+    } catch (...) {
+        qCWarning(lcApp) << "refreshing discovery failed:" << describeError();
+    }
+}
+
 QCoro::Task<void> writeInBackground(std::shared_ptr<SettingsStore> store,
                                     std::function<QCoro::Task<void>(SettingsStore&)> write)
 {
@@ -169,6 +179,26 @@ QCoro::Task<void> AppController::setDeviceAlias(QString name)
         co_return;
     alive->self_ = alive->self_->withDevice(next);
     alive->notify();
+}
+
+void AppController::followLifecycle(AppLifecycleState state)
+{
+    FileTransferEngine* engine = fileTransfers();
+    switch (state) {
+    case AppLifecycleState::resumed:
+        if (engine)
+            engine->resumeNetwork();
+        refreshDiscovery(discovery_);
+        break;
+    case AppLifecycleState::paused:
+    case AppLifecycleState::detached:
+        if (engine)
+            engine->suspend();
+        break;
+    case AppLifecycleState::inactive:
+    case AppLifecycleState::hidden:
+        break;
+    }
 }
 
 void AppController::applyFavorites()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/favorites_store.h"
+#include "app/lifecycle_state.h"
 #include "app/save_folder.h"
 #include "app/settings_store.h"
 #include "net/pairing_service.h"
@@ -124,6 +125,10 @@ public:
     // Throws ProtocolException for an empty name, StateError without identity, and whatever
     // announcing or storing throws (then this device keeps its old name).
     QCoro::Task<void> setDeviceAlias(QString name);
+
+    // The running services follow the lifecycle: resumed wakes the engine's network and looks
+    // for devices again; paused and detached suspend the engine.
+    void followLifecycle(AppLifecycleState state);
 
     // Favourites, in the order added.
     QList<FavoritePeer> favorites() const { return favorites_; }

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "app/lifecycle_state.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 namespace tandelo {
-
-// Where the application stands: in front and running, without focus, not visible (minimised),
-// suspended by the system (the machine goes to sleep), or ending.
-enum class AppLifecycleState { resumed, inactive, hidden, paused, detached };
 
 const char* lifecycleStateName(AppLifecycleState state);
 
