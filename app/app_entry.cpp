@@ -7,6 +7,7 @@
 #include "app/logging.h"
 #include "core/widgets/furniture.h"
 #include "features/shell/shell_parts.h"
+#include "tv/tv_shell.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -83,6 +84,32 @@ QIcon windowIcon()
 
 } // namespace
 
+QWidget* makeAppRoot(std::unique_ptr<AppController> controller, bool television, const AppRootParts& parts)
+{
+    if (television) {
+        TvAppOptions options;
+        options.messenger = parts.messenger;
+        auto* tv = new TvApp(std::move(controller), std::move(options));
+        if (parts.lifecycle)
+            QObject::connect(parts.lifecycle.get(), &AppLifecycle::stateChanged, tv, &TvApp::lifecycleChanged);
+        return tv;
+    }
+    TandeloAppOptions options;
+    options.lifecycle = parts.lifecycle;
+    options.messenger = parts.messenger;
+    options.parts = defaultShellParts();
+    return new TandeloApp(std::move(controller), std::move(options));
+}
+
+AppController* controllerOfAppRoot(QWidget* root)
+{
+    if (auto* app = qobject_cast<TandeloApp*>(root))
+        return &app->controller();
+    if (auto* tv = qobject_cast<TvApp*>(root))
+        return &tv->controller();
+    return nullptr;
+}
+
 QWidget* createAppRootView(const AppHost& host, const QStringList& arguments)
 {
     Q_UNUSED(arguments); // files named on the command line reach the share inbox from the host
@@ -93,18 +120,10 @@ QWidget* createAppRootView(const AppHost& host, const QStringList& arguments)
         result.controller = co_await bootstrap(std::move(retry));
         co_return result;
     };
-    auto makeRoot = [holder, messenger](std::unique_ptr<AppController> controller, bool) -> QWidget* {
-        TandeloAppOptions options;
-        options.lifecycle = *holder;
-        options.messenger = messenger;
-        options.parts = defaultShellParts();
-        return new TandeloApp(std::move(controller), std::move(options));
+    auto makeRoot = [holder, messenger](std::unique_ptr<AppController> controller, bool television) -> QWidget* {
+        return makeAppRoot(std::move(controller), television, {*holder, messenger});
     };
-    auto controllerOf = [](QWidget* root) -> AppController* {
-        auto* app = qobject_cast<TandeloApp*>(root);
-        return app ? &app->controller() : nullptr;
-    };
-    auto* gate = new BootstrapGate(startup, makeRoot, controllerOf);
+    auto* gate = new BootstrapGate(startup, makeRoot, controllerOfAppRoot);
     gate->setObjectName(QStringLiteral("tandeloWindow"));
     gate->setWindowTitle(QStringLiteral("Tandelo"));
     gate->setWindowIcon(windowIcon());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/binary_messenger.h"
+#include "app/lifecycle.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -8,6 +9,8 @@
 #include <memory>
 
 namespace tandelo {
+
+class AppController;
 
 // What the program that hosts the application gives it.
 struct AppHost {
@@ -23,5 +26,19 @@ struct AppHost {
 // first stops every service within a few seconds, so that the engine's last job and history
 // writes reach the disk; then it accepts the close and quits the application.
 QWidget* createAppRootView(const AppHost& host, const QStringList& arguments);
+
+// What the roots that the gate shows are given besides their controller.
+struct AppRootParts {
+    // The lifecycle both roots follow (none: no lifecycle events).
+    std::shared_ptr<AppLifecycle> lifecycle;
+    // The desktop's share inbox and the television's native side talk on it.
+    std::shared_ptr<BinaryMessenger> messenger;
+};
+
+// The root for a finished start-up: the television interface when the start-up asks for it,
+// otherwise the desktop application. Either owns the controller.
+QWidget* makeAppRoot(std::unique_ptr<AppController> controller, bool television, const AppRootParts& parts);
+// The controller that a root made by makeAppRoot shows.
+AppController* controllerOfAppRoot(QWidget* root);
 
 } // namespace tandelo

@@ -221,6 +221,9 @@ QCoro::Task<void> BootstrapGate::run(int generation)
     for (QWidget* w : watchedForFrame_)
         w->installEventFilter(this);
     stack_->addWidget(root);
+    // The window is called what its root calls itself ("Tandelo TV" for the television).
+    if (!root->windowTitle().isEmpty())
+        setWindowTitle(root->windowTitle());
     showPage(root);
     emit rootShown(root);
 }
