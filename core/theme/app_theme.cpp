@@ -221,9 +221,11 @@ QString AppTheme::styleSheet(double textScale) const
                       disabledText, disabledFill);
     sheet += QStringLiteral("QPushButton[tdVariant=\"tonal\"] { color: %1; background: %2; border: none; }\n"
                             "QPushButton[tdVariant=\"tonal\"]:hover { background: %3; }\n"
-                            "QPushButton[tdVariant=\"tonal\"]:focus { border: 2px solid %4; }\n")
+                            "QPushButton[tdVariant=\"tonal\"]:focus { border: 2px solid %4; }\n"
+                            "QPushButton[tdVariant=\"tonal\"]:disabled { color: %5; background: %6; }\n")
                  .arg(css(s.onSecondaryContainer), css(s.secondaryContainer),
-                      css(mixed(s.secondaryContainer, s.onSecondaryContainer, 0.08)), css(accent_));
+                      css(mixed(s.secondaryContainer, s.onSecondaryContainer, 0.08)), css(accent_), disabledText,
+                      disabledFill);
     sheet += QStringLiteral("QPushButton[tdVariant=\"text\"] { background: transparent; border: none; padding: 0 12px;"
                             " min-height: 40px; }\n"
                             "QPushButton[tdVariant=\"text\"]:hover { background: %1; }\n"
