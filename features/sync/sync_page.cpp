@@ -7,6 +7,7 @@
 #include "core/widgets/dialogs.h"
 #include "core/widgets/file_visuals.h"
 #include "core/widgets/flow_rows.h"
+#include "core/widgets/formatters.h"
 #include "core/widgets/furniture.h"
 #include "core/widgets/navigator.h"
 #include "core/widgets/screen_context.h"
@@ -497,6 +498,8 @@ QWidget* SyncPage::profileCard(const SyncProfile& profile)
         buttons->addStretch(1);
         texts->addLayout(buttons);
     }
+    // The name and its subtitle stay together when the menu button makes the row taller.
+    texts->addStretch(1);
     row->addLayout(texts, 1);
     QToolButton* menu = iconButton(context_, QStringLiteral("more_vert"), t.nasEdit());
     menu->setObjectName(QStringLiteral("syncProfileMenu"));
@@ -598,11 +601,12 @@ void SyncPage::updateProgress()
     const AppLocalizations& t = context_.texts();
     const SyncRun& run = *run_;
     setFraction(filesBar_, run.filesDone, run.filesTotal);
-    QString line = QString::number(run.filesDone) + u'/' + QString::number(run.filesTotal) + QStringLiteral(" \u00b7 ")
-        + formatBytesPerSecond(run.bytesPerSecond());
+    // The count and the rate read left to right in every language; the file keeps its own direction.
+    QString line = leftToRightIsolate(QString::number(run.filesDone) + u'/' + QString::number(run.filesTotal))
+        + QStringLiteral(" \u00b7 ") + leftToRightIsolate(formatBytesPerSecond(run.bytesPerSecond()));
     const QString file = run.currentFile.section(u'/', -1);
     if (!file.isEmpty())
-        line += QStringLiteral(" \u00b7 ") + file;
+        line += QStringLiteral(" \u00b7 ") + peerDisplayText(file);
     filesLine_->setText(line);
     const bool bytes = run.fileBytesTotal > 0;
     bytesBar_->setVisible(bytes);
