@@ -1,6 +1,7 @@
 // Two complete start-ups in two network namespaces, each with its own avahi-daemon, keyring and
 // folders, driven through their controllers.
 
+#include "app/app_peer_process.h"
 #include "net/identity.h"
 #include "testing/async.h"
 #include "testing/netns.h"
@@ -23,108 +24,14 @@
 #include <random>
 
 using namespace tandelo;
+using tandelo::testing::DeviceProcess;
 using tandelo::testing::MdnsHostPair;
+using tandelo::testing::peerIs;
+using tandelo::testing::sessionIs;
 using tandelo::testing::waitUntil;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// One device: the peer program inside a namespace, with a home of its own.
-class DeviceProcess {
-public:
-    DeviceProcess(const MdnsHostPair::Host& host, const QString& name) : name_(name)
-    {
-        const QString home = dir_.path() + QStringLiteral("/home");
-        process_.setProcessEnvironment(MdnsHostPair::deviceEnvironment(host, home));
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.setReadChannel(QProcess::StandardOutput);
-        QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
-            while (process_.canReadLine())
-                lines_.append(QString::fromUtf8(process_.readLine()).trimmed());
-        });
-        process_.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), host.netns,
-                                              QStringLiteral(TANDELO_APP_PEER), QStringLiteral("--keyring")});
-    }
-
-    ~DeviceProcess()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
-
-    QString home() const { return dir_.path() + QStringLiteral("/home"); }
-
-    void send(const QString& line) { process_.write((line + QLatin1Char('\n')).toUtf8()); }
-
-    // The first line from `from` on that starts with `word` and satisfies `match`; none when
-    // it does not come within `timeout`.
-    std::optional<Json> waitFor(const QString& word, const std::function<bool(const Json&)>& match,
-                                std::chrono::milliseconds timeout = std::chrono::seconds(20))
-    {
-        std::optional<Json> found;
-        waitUntil(
-            [&] {
-                for (; seen_ < lines_.size(); ++seen_) {
-                    const QString& line = lines_[seen_];
-                    if (!line.startsWith(word + QLatin1Char(' ')) && line != word)
-                        continue;
-                    const QString rest = line.mid(word.size() + 1);
-                    Json value = Json::parse(rest.toStdString(), nullptr, false);
-                    if (value.is_discarded())
-                        value = rest.toStdString();
-                    if (match(value)) {
-                        found = value;
-                        ++seen_;
-                        return true;
-                    }
-                }
-                return process_.state() == QProcess::NotRunning;
-            },
-            timeout);
-        return found;
-    }
-
-    // The answer to one command: "OK <verb> ..." or "ERROR <verb> ...".
-    QString command(const QString& line, std::chrono::milliseconds timeout = std::chrono::seconds(20))
-    {
-        const qsizetype from = lines_.size();
-        send(line);
-        const QString verb = line.section(u' ', 0, 0);
-        QString answer;
-        waitUntil(
-            [&] {
-                for (qsizetype i = from; i < lines_.size(); ++i) {
-                    if (lines_[i].startsWith(QStringLiteral("OK ") + verb)
-                        || lines_[i].startsWith(QStringLiteral("ERROR ") + verb)) {
-                        answer = lines_[i];
-                        return true;
-                    }
-                }
-                return process_.state() == QProcess::NotRunning;
-            },
-            timeout);
-        return answer;
-    }
-
-    QString log() const
-    {
-        return name_ + QStringLiteral(":\n  ") + lines_.join(QStringLiteral("\n  ")) + QStringLiteral("\n")
-               + QString::fromUtf8(process_.readAllStandardError()).right(2000);
-    }
-    bool finished(std::chrono::milliseconds timeout)
-    {
-        return waitUntil([&] { return process_.state() == QProcess::NotRunning; }, timeout);
-    }
-
-private:
-    QString name_;
-    QTemporaryDir dir_;
-    mutable QProcess process_;
-    QStringList lines_;
-    qsizetype seen_ = 0;
-};
 
 QByteArray randomBytes(qsizetype size, unsigned seed)
 {
@@ -141,16 +48,6 @@ QString writeFile(const QString& path, const QByteArray& bytes)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return path;
-}
-
-std::function<bool(const Json&)> peerIs(const std::string& fingerprint, const std::string& status)
-{
-    return [=](const Json& j) { return j.value("fingerprint", "") == fingerprint && j.value("status", "") == status; };
-}
-
-std::function<bool(const Json&)> sessionIs(const std::string& direction, const std::string& state)
-{
-    return [=](const Json& j) { return j.value("direction", "") == direction && j.value("state", "") == state; };
 }
 
 } // namespace
@@ -170,13 +67,13 @@ TEST(EndToEnd, TwoDevicesInTwoNamespacesFindEachOtherAndMoveAFile)
         ASSERT_TRUE(inB.entered());
         ASSERT_TRUE(taken.listen(QHostAddress::Any, 53319)) << taken.errorString().toStdString();
     }
-    DeviceProcess b(hosts->b(), QStringLiteral("B"));
+    DeviceProcess b(hosts->b(), QStringLiteral("B"), QStringLiteral(TANDELO_APP_PEER));
     const auto readyB = b.waitFor(
         QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
     ASSERT_TRUE(readyB) << b.log().toStdString();
     ASSERT_EQ(readyB->value("identityError", ""), "") << b.log().toStdString();
 
-    DeviceProcess a(hosts->a(), QStringLiteral("A"));
+    DeviceProcess a(hosts->a(), QStringLiteral("A"), QStringLiteral(TANDELO_APP_PEER));
     const auto readyA = a.waitFor(
         QStringLiteral("READY"), [](const Json&) { return true; }, std::chrono::seconds(30));
     ASSERT_TRUE(readyA) << a.log().toStdString();
