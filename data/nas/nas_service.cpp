@@ -439,6 +439,9 @@ QCoro::Task<QString> NasService::download(NasAccount account, NasItem item, NasO
     StallWatch stall(options_.stallTimeout, [raw] { raw->close(); });
     std::unique_ptr<NasChunks> stream;
     try {
+        // Cancelled while the connection was opening: nothing is asked of the server.
+        if (operation.cancelled())
+            throw NasCancelled();
         path = createPrivateFile(
             temporaryFolder(), [&](qint64 microseconds) { return nasTemporaryName(item.name(), microseconds); }, file);
         stream = connection->read(item.path(), operation);
@@ -520,6 +523,8 @@ QCoro::Task<void> NasService::uploadChunks(NasAccount account, NasChunks& chunks
     std::exception_ptr failure;
     bool written = false;
     try {
+        if (operation.cancelled())
+            throw NasCancelled();
         if (co_await nasNameTaken(*connection, targetPath))
             throw NasException(NasFailure::nameTaken);
     } catch (...) {

@@ -211,18 +211,23 @@ TEST(NasPage, WithNoServersShowsTheEmptyStateAndItsTwoButtons)
     EXPECT_FALSE(h.page->uploadButton()->isVisibleTo(h.page));
 }
 
-// Leaving the page while a call it awaits is pending: the call finishes into a page that is gone.
+// Leaving the page while a call it awaits is pending: the call finishes into a page that is gone,
+// and the work it left behind ends and lets go of the service.
 TEST(NasPage, APageDeletedWhileACallIsPendingIsNotTouchedAfterwards)
 {
     auto store = std::make_unique<GatedSecretStore>();
     const std::shared_ptr<GatedSecretStore::Gate> gate = store->gate;
+    std::weak_ptr<NasService> held;
     {
         PageHarness h(std::move(store));
+        held = h.service;
         EXPECT_TRUE(h.model().loading());
         delete h.page;
     }
+    EXPECT_FALSE(held.expired());
     GatedSecretStore::release(gate);
-    EXPECT_TRUE(waitUntil([&] { return gate->finished >= 1; }));
+    EXPECT_TRUE(waitUntil([&] { return held.expired(); }));
+    EXPECT_GE(gate->finished, 1);
 
     // An operation in the middle: the download waits for the account's password.
     auto second = std::make_unique<GatedSecretStore>();
@@ -234,19 +239,31 @@ TEST(NasPage, APageDeletedWhileACallIsPendingIsNotTouchedAfterwards)
     list.push_back(account.toJson());
     raw->values.insert(NasService::accountsKey, QString::fromStdString(list.dump()));
     raw->values.insert(NasService::passwordKey(account.id()), kPassword);
-    PageHarness h(std::move(second));
-    // The listing of the saved server fails (nothing listens on port 1).
-    ASSERT_TRUE(waitUntil([&] { return h.settled() && h.model().account().has_value(); }));
-    gate2->open = false;
-    const int before = gate2->finished;
-    runDetached(h.model().download(NasItem(QStringLiteral("a.bin"), QStringLiteral("/a.bin"), false, 3, {})));
-    EXPECT_TRUE(h.model().busy());
-    EXPECT_NE(h.model().operation(), nullptr);
-    delete h.page;
-    GatedSecretStore::release(gate2);
-    EXPECT_TRUE(waitUntil([&] { return gate2->finished >= before + 1; }));
-    QTest::qWait(200);
-    EXPECT_TRUE(raw->values.contains(NasService::accountsKey));
+    {
+        PageHarness h(std::move(second));
+        held = h.service;
+        // The listing of the saved server fails (nothing listens on port 1).
+        ASSERT_TRUE(waitUntil([&] { return h.settled() && h.model().account().has_value(); }));
+        gate2->open = false;
+        const int before = gate2->finished;
+        const auto ended = std::make_shared<bool>(false);
+        runDetached([](NasPageModel* model, std::shared_ptr<bool> ended) -> QCoro::Task<void> {
+            auto downloading = model->download(NasItem(QStringLiteral("a.bin"), QStringLiteral("/a.bin"), false, 3, {}));
+            co_await downloading;
+            *ended = true;
+        }(&h.model(), ended));
+        EXPECT_TRUE(h.model().busy());
+        EXPECT_NE(h.model().operation(), nullptr);
+        delete h.page;
+        EXPECT_FALSE(*ended);
+        GatedSecretStore::release(gate2);
+        // Cancelled with the page, the download asks nothing of the server once it has the password.
+        EXPECT_TRUE(waitUntil([&] { return *ended; }));
+        EXPECT_GT(gate2->finished, before);
+        EXPECT_EQ(filesIn(h.privateFolder()), QStringList());
+        EXPECT_TRUE(raw->values.contains(NasService::accountsKey));
+    }
+    EXPECT_TRUE(waitUntil([&] { return held.expired(); }));
 }
 
 TEST(NasPage, SendToDeviceWithTheInertEngineShowsItsTextAndNoPicker)
