@@ -241,7 +241,11 @@ QString AppTheme::styleSheet(double textScale) const
     sheet += QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 20px; padding: 8px;"
                             " min-width: 24px; min-height: 24px; }\n"
                             "QToolButton:hover { background: %1; }\n"
-                            "QToolButton:focus { border: 2px solid %2; }\n")
+                            "QToolButton:focus { border: 2px solid %2; }\n"
+                            // A field's own icons (search, clear) keep the size the field gives them, so
+                            // they stay centred in it.
+                            "QLineEdit QToolButton { padding: 0; min-width: 0; min-height: 0; border-radius: 0; }\n"
+                            "QLineEdit QToolButton:hover { background: transparent; }\n")
                  .arg(css(withOpacity(s.onSurface, 0.08)), css(accent_));
     sheet += QStringLiteral(
                  "QLineEdit, QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 16px;"

@@ -1,5 +1,6 @@
 #include "features/nas/nas_page.h"
 
+#include "core/widgets/accessible.h"
 #include "core/widgets/buttons.h"
 #include "core/theme/material_icons.h"
 #include "core/widgets/detached.h"
@@ -13,6 +14,7 @@
 #include "data/cloud/cloud_service.h"
 #include "data/nas/nas_service.h"
 #include "features/devices/devices_list.h"
+#include "features/devices/favorites_dialog.h"
 #include "l10n/app_localizations.h"
 
 #include <QFile>
@@ -62,14 +64,25 @@ int defaultPort(NasProtocol protocol)
     }
 }
 
+// Hosts, paths and fingerprints read left to right and sit at the start of the line, which
+// is the right edge in a right-to-left layout.
+void setLeftToRightAtStart(ScreenContext& context, TextLabel* label)
+{
+    label->setLeftToRightText();
+    if (context.layoutDirection() == Qt::RightToLeft)
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
 // A card that reports a click (the whole card is the button) and carries a menu button.
 class TapCard : public SoftCard {
+    Q_OBJECT
 public:
     TapCard(ScreenContext& context, const QString& name, std::function<void()> onTap)
         : SoftCard(context, QMargins(16, 12, 8, 12)), onTap_(std::move(onTap))
     {
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
+        setAccessibleRole(this, QAccessible::Button);
         setAccessibleName(name);
     }
     void setSelected(bool selected)
@@ -79,6 +92,14 @@ public:
         update();
     }
     bool selected() const { return selected_; }
+
+public slots:
+    // The press action of assistive technology.
+    void activate()
+    {
+        if (onTap_)
+            onTap_();
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -344,11 +365,18 @@ QCoro::Task<bool> NasDialogs::trust(ScreenContext& context, NasCertificate certi
     auto* subject = new TextLabel(context, certificate.subject(), TextRole::bodyMedium, QFont::DemiBold);
     subject->setNaturalDirection(true);
     body.append(subject);
-    auto* fingerprint = new TextLabel(context, QStringLiteral("SHA-256\n") + formatCertificateFingerprint(certificate.fingerprint()),
-                                      TextRole::bodySmall);
+    // Eight pairs a line, so that no pair is broken where the dialog wraps.
+    const QStringList pairs = formatCertificateFingerprint(certificate.fingerprint()).split(u':');
+    QStringList lines;
+    for (qsizetype i = 0; i < pairs.size(); i += 8)
+        lines.append(pairs.mid(i, 8).join(u':'));
+    auto* algorithm = new TextLabel(context, QStringLiteral("SHA-256"), TextRole::labelMedium, -1, colors::onSurfaceVariant);
+    setLeftToRightAtStart(context, algorithm);
+    body.append(algorithm);
+    auto* fingerprint = new TextLabel(context, lines.join(QChar::LineSeparator), TextRole::bodySmall);
     fingerprint->setObjectName(QStringLiteral("nasFingerprint"));
     fingerprint->setMonospace(true);
-    fingerprint->setLeftToRightText();
+    setLeftToRightAtStart(context, fingerprint);
     fingerprint->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     body.append(fingerprint);
     auto* cancel = textButton(context, t.cancel());
@@ -471,17 +499,7 @@ NasPageQuestions nasDialogQuestions(ScreenContext& context, std::function<QCoro:
         auto pending = showChoiceDialog(*c, choices, title);
         co_return co_await pending;
     };
-    q.device = [c]() -> QCoro::Task<std::optional<DiscoveredPeer>> {
-        QList<Choice<DiscoveredPeer>> choices;
-        for (const DiscoveredPeer& peer : c->controller().discovery().currentPeers()) {
-            if (canSendTo(peer))
-                choices.append({peer, QStringLiteral("devices"), peerDisplayText(peer.device().alias()),
-                                peerAddressText(peer)});
-        }
-        const QString title = c->texts().cloudSendToDevice();
-        auto pending = showChoiceDialog(*c, choices, title);
-        co_return co_await pending;
-    };
+    q.device = [c]() { return showDevicePicker(*c); };
     return q;
 }
 
@@ -606,7 +624,7 @@ void NasPage::build()
     connect(refresh_, &QPushButton::clicked, this, [this] { runDetached(model_->load()); });
     connect(up_, &QPushButton::clicked, this, [this] { runDetached(model_->up()); });
     folderText_ = new TextLabel(context_, {}, TextRole::bodySmall, -1, colors::onSurfaceVariant);
-    folderText_->setLeftToRightText();
+    setLeftToRightAtStart(context_, folderText_);
     folder->addWidget(folderText_);
 
     auto* searchRow = new QHBoxLayout;
@@ -616,17 +634,15 @@ void NasPage::build()
     search_->setAccessibleName(t.nasSearch());
     search_->addAction(MaterialIcons::icon(QStringLiteral("search"), context_.theme().colors().onSurfaceVariant),
                        QLineEdit::LeadingPosition);
-    searchGo_ = new QPushButton;
-    searchGo_->setToolTip(t.nasSearch());
-    searchGo_->setAccessibleName(t.nasSearch());
-    setThemedIcon(context_, searchGo_, QStringLiteral("arrow_forward"), colors::primary);
-    searchGo_->setCursor(Qt::PointingHandCursor);
+    // Onwards in the reading direction.
+    const bool rtl = context_.layoutDirection() == Qt::RightToLeft;
+    searchGo_ = iconButton(context_, rtl ? QStringLiteral("arrow_back") : QStringLiteral("arrow_forward"), t.nasSearch());
     searchRow->addWidget(search_, 1);
     searchRow->addWidget(searchGo_);
     folder->addLayout(searchRow);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { model_->setQuery(text); });
     connect(search_, &QLineEdit::returnPressed, this, [this] { runDetached(model_->search()); });
-    connect(searchGo_, &QPushButton::clicked, this, [this] { runDetached(model_->search()); });
+    connect(searchGo_, &QToolButton::clicked, this, [this] { runDetached(model_->search()); });
 
     progressRow_ = new QWidget;
     auto* progress = new QHBoxLayout(progressRow_);
@@ -638,7 +654,7 @@ void NasPage::build()
     progress_->setTextVisible(false);
     progress_->setMaximumHeight(6);
     progressText_ = new TextLabel(context_, {}, TextRole::bodySmall, -1, colors::onSurfaceVariant);
-    progressText_->setLeftToRightText();
+    setLeftToRightAtStart(context_, progressText_);
     progressColumn->addWidget(progress_);
     progressColumn->addWidget(progressText_);
     progress->addLayout(progressColumn, 1);
@@ -682,7 +698,7 @@ QWidget* NasPage::accountCard(const NasAccount& account)
     texts->addWidget(name);
     auto* sub = new TextLabel(context_, protocolLabel(account.protocol()) + QStringLiteral(" \u00b7 ") + account.host(),
                               TextRole::bodySmall, -1, colors::onSurfaceVariant);
-    sub->setLeftToRightText();
+    setLeftToRightAtStart(context_, sub);
     sub->setMaxLines(1);
     texts->addWidget(sub);
     row->addLayout(texts, 1);
@@ -829,8 +845,9 @@ void NasPage::sync()
         rebuildAccounts();
     }
     folderSection_->setVisible(m.account().has_value());
-    for (QPushButton* b : {upload_, fromCloud_, refresh_, up_, searchGo_})
+    for (QPushButton* b : {upload_, fromCloud_, refresh_, up_})
         b->setEnabled(!busy);
+    searchGo_->setEnabled(!busy);
     up_->setVisible(!m.path().isEmpty());
     folderText_->setText(m.path().isEmpty() ? QStringLiteral("/") : m.path());
     if (search_->text() != m.query())
@@ -867,3 +884,5 @@ QStringList NasPage::shownTexts() const
 }
 
 } // namespace tandelo
+
+#include "nas_page.moc"

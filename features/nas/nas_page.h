@@ -10,6 +10,7 @@
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 namespace tandelo {
@@ -97,7 +98,7 @@ private:
     QPushButton* up_ = nullptr;
     TextLabel* folderText_ = nullptr;
     QLineEdit* search_ = nullptr;
-    QPushButton* searchGo_ = nullptr;
+    QToolButton* searchGo_ = nullptr;
     QWidget* progressRow_ = nullptr;
     QProgressBar* progress_ = nullptr;
     TextLabel* progressText_ = nullptr;

@@ -103,8 +103,8 @@ public:
 struct PageHarness {
     explicit PageHarness(std::unique_ptr<SecretStore> store = std::make_unique<InMemorySecretStore>(),
                          NasPageQuestions questions = {}, int width = 800, int height = 900,
-                         AppControllerOptions controller = {})
-        : screen(std::move(controller), QStringLiteral("en"), width, height)
+                         AppControllerOptions controller = {}, const QString& language = QStringLiteral("en"))
+        : screen(std::move(controller), language, width, height)
     {
         NasService::Options o;
         o.temporaryFolder = temporary.filePath(QStringLiteral("private"));
@@ -324,7 +324,7 @@ TEST(NasPageServers, AnUntrustedCertificateShowsItsFingerprintAndCancelSavesNoth
     QTest::mouseClick(route->findChild<QPushButton*>(QStringLiteral("nasSave")), Qt::LeftButton);
     TextLabel* fingerprint = topRouteChild<TextLabel>(h.screen, QStringLiteral("nasFingerprint"));
     ASSERT_NE(fingerprint, nullptr);
-    QString shown = fingerprint->text().section(u'\n', 1);
+    QString shown = fingerprint->text().replace(QChar::LineSeparator, u':');
     EXPECT_EQ(shown.split(u':').size(), 32);
     EXPECT_EQ(shown.remove(u':').toLower(), dav.certificate.opensslFingerprint());
     QTest::mouseClick(buttonLabelled(h.screen.ctx().navigator().top(), t.cancel()), Qt::LeftButton);
@@ -456,7 +456,7 @@ TEST(NasPageServers, AnSftpServerAddedThroughTheDialogTakesAFileAndGivesItBack)
 }
 
 // The page with saved servers and a folder, the account dialog and the trust step, at 390 and
-// 1280 in both themes.
+// 1280 in both themes, left to right and right to left.
 TEST(NasPageScreens, GrabsAtTwoWidthsInBothThemes)
 {
     WebDav dav;
@@ -469,12 +469,16 @@ TEST(NasPageScreens, GrabsAtTwoWidthsInBothThemes)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.resize(size);
     }
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
     for (const bool dark : {false, true}) {
         for (const int width : {390, 1280}) {
             NasPageQuestions q;
-            PageHarness h(std::make_unique<InMemorySecretStore>(), q, width, 820);
+            PageHarness h(std::make_unique<InMemorySecretStore>(), q, width, 820, {}, language);
             h.screen.ctx().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
-            const QString suffix = QStringLiteral("-%1-%2").arg(width).arg(dark ? u"dark" : u"light");
+            const QString suffix = QStringLiteral("-%1-%2%3")
+                                       .arg(width)
+                                       .arg(dark ? u"dark" : u"light")
+                                       .arg(language == u"en" ? QString() : u'-' + language);
             // The first is selected and listed; the others are only shown.
             runTask(h.service->save(NasAccount(newId(), QStringLiteral("Files"), NasProtocol::webdav,
                                                QStringLiteral("127.0.0.1"), dav.server->port(), kUser, {}, {}, {},
@@ -512,6 +516,7 @@ TEST(NasPageScreens, GrabsAtTwoWidthsInBothThemes)
             h.screen.ctx().navigator().clear();
             QTest::qWait(50);
         }
+    }
     }
 }
 
