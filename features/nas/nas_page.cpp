@@ -632,8 +632,10 @@ void NasPage::build()
     search_ = new QLineEdit;
     search_->setPlaceholderText(t.nasSearch());
     search_->setAccessibleName(t.nasSearch());
-    search_->addAction(MaterialIcons::icon(QStringLiteral("search"), context_.theme().colors().onSurfaceVariant),
-                       QLineEdit::LeadingPosition);
+    QAction* searchIcon = search_->addAction(
+        MaterialIcons::icon(QStringLiteral("search"), context_.theme().colors().onSurfaceVariant), QLineEdit::LeadingPosition);
+    // The icon's button is read out with the field.
+    searchIcon->setText(t.nasSearch());
     // Onwards in the reading direction.
     const bool rtl = context_.layoutDirection() == Qt::RightToLeft;
     searchGo_ = iconButton(context_, rtl ? QStringLiteral("arrow_back") : QStringLiteral("arrow_forward"), t.nasSearch());
@@ -757,6 +759,7 @@ QWidget* NasPage::entryCard(const NasItem& item)
     row->addLayout(texts, 1);
     QToolButton* menu = iconButton(context_, QStringLiteral("more_vert"), item.name());
     menu->setObjectName(QStringLiteral("nasEntryMenu"));
+    menu->setAccessibleName(item.name() + QStringLiteral(" \u2026"));
     menu->setEnabled(!model_->busy());
     connect(menu, &QToolButton::clicked, this, [this, item, menu] { entryMenu(item, menu); });
     row->addWidget(menu, 0, Qt::AlignVCenter);
