@@ -17,7 +17,7 @@
 #include "testing/async.h"
 #include "testing/nas_servers.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -73,8 +73,12 @@ public:
     QCoro::Task<std::optional<QString>> read(QString key) override
     {
         std::shared_ptr<Gate> g = gate;
-        if (!g->open)
-            co_await qCoro(&g->timer, &QTimer::timeout);
+        if (!g->open) {
+            // Held until release() fires the timer; the long interval only keeps it running.
+            if (!g->timer.isActive())
+                g->timer.start(std::chrono::hours(1));
+            co_await qCoro(g->timer).waitForTimeout();
+        }
         ++g->finished;
         if (!values.contains(key))
             co_return std::nullopt;
