@@ -19,6 +19,24 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 
+def start_driver(options, env):
+    # The driver's port is picked free and only then bound by the driver; on a busy machine another
+    # program can take it in between, and the session request then reaches that program, which
+    # drops it. A fresh driver on a fresh port is started then, a few times at most.
+    for attempt in range(3):
+        service = Service("/usr/bin/chromedriver", env=env)
+        try:
+            return webdriver.Chrome(service=service, options=options)
+        except Exception as e:
+            print(f"browser.py: the driver did not start (attempt {attempt + 1}): {e!r}", file=sys.stderr, flush=True)
+            try:
+                service.stop()
+            except Exception:
+                pass
+            last = e
+    raise last
+
+
 def main():
     url, ca = sys.argv[1], sys.argv[2]
     home = tempfile.mkdtemp(prefix="tandelo-chromium-home-")
@@ -36,7 +54,7 @@ def main():
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=env), options=options)
+    driver = start_driver(options, env)
     result = {}
     try:
         driver.set_page_load_timeout(30)
