@@ -5,6 +5,7 @@
 #include "app/bootstrap_gate.h"
 #include "app/lifecycle.h"
 #include "app/logging.h"
+#include "core/widgets/accessible.h"
 #include "core/widgets/furniture.h"
 #include "features/shell/shell_parts.h"
 #include "tv/tv_shell.h"
@@ -113,6 +114,7 @@ AppController* controllerOfAppRoot(QWidget* root)
 QWidget* createAppRootView(const AppHost& host, const QStringList& arguments)
 {
     Q_UNUSED(arguments); // files named on the command line reach the share inbox from the host
+    installAccessibleFactories();
     auto holder = std::make_shared<std::shared_ptr<SystemLifecycle>>();
     std::shared_ptr<BinaryMessenger> messenger = host.messenger;
     auto startup = [](std::function<void()> retry) -> QCoro::Task<StartupResult> {
