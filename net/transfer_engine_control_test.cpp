@@ -196,6 +196,27 @@ TEST_F(Running, SenderCancelEndsBothSidesAndRemovesTheStagingData)
     EXPECT_TRUE(filesBelow(b.save()).isEmpty());
 }
 
+// The receiver's user has not answered yet when the sender cancels: both sides end cancelled,
+// and the receiver does not record the offer as one it declined.
+TEST(PendingCancel, ASenderCancelOfAnOfferWaitingForApprovalEndsCancelledOnBothSides)
+{
+    EngineSide a{QStringLiteral("Alpha")};
+    EngineSide b{QStringLiteral("Bravo")};
+    a.start();
+    b.start();
+    const QString path = a.files() + QStringLiteral("/note.txt");
+    writeRandomFile(path, 4096, 3);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const TransferSession sent =
+            runTask(a.engine->sendItems(b.asPeer(), {TransferSource(path, QStringLiteral("note.txt"))}));
+        ASSERT_TRUE(b.waitFor(sent.id(), TransferState::pending));
+        runTask(a.engine->cancel(sent.id()));
+        EXPECT_EQ(a.stateOf(sent.id()), TransferState::cancelled);
+        EXPECT_TRUE(b.waitFor(sent.id(), TransferState::cancelled)) << (b.stateOf(sent.id()) ? memberName(*b.stateOf(sent.id())).toStdString() : "none");
+    }
+}
+
 TEST_F(Running, ReceiverCancelRemovesTheStagingData)
 {
     const TransferSession sent = startTransfer();

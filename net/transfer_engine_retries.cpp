@@ -133,8 +133,10 @@ QCoro::Task<void> P3TransferEngine::cancel(QString id)
         co_return;
     const JobPtr job = this->job(id);
     const bool idleReceive = session->direction() == TransferDirection::receive && !sockets_.contains(id);
-    approvals_->withdraw(id);
+    // Cancelled before the approval is withdrawn: the withdrawal resumes the waiting receive at
+    // once, which then finds the transfer cancelled instead of recording it as declined.
     transition(id, TransferState::cancelled);
+    approvals_->withdraw(id);
     destroySocket(id);
     // A paused receive has no connection that would clean up after it: its staged data goes now,
     // or the checkpoint would bring the cancelled transfer back at the next start.

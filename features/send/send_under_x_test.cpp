@@ -249,6 +249,8 @@ TEST(SendUnderXTest, DISABLED_Scenario)
     page->frame()->ensureWidgetVisible(slowRow->cancelButton());
     click(slowRow->cancelButton());
     ASSERT_TRUE(sender.waitFor(slowId, TransferState::cancelled));
+    // The other device hears of it too (the notice is on its way when the sender's row ends).
+    EXPECT_TRUE(waitUntil([&] { return lastReceived(slow) && lastReceived(slow)->state() == TransferState::cancelled; }));
     int completed = 0;
     for (const TransferSession& s : sender.engine->currentSessions()) {
         if (s.id() == slowId)
