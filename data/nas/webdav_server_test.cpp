@@ -528,11 +528,13 @@ TEST_P(WebDavServerTest, ACancelWhileWaitingEndsAsCancelledAndLeavesNothing)
         NasOperation operation;
         // The user presses cancel while the transfer waits on the stalled server.
         QTimer poll;
+        // One look at the proxy decides both: two could see it stall only in between, and then
+        // stop looking without pressing cancel.
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (proxy.stalled() && !operation.cancelled())
-                QTimer::singleShot(200, [&] { operation.cancel(); });
-            if (proxy.stalled())
-                poll.stop();
+            if (!proxy.stalled())
+                return;
+            poll.stop();
+            QTimer::singleShot(200, [&] { operation.cancel(); });
         });
         poll.start(20);
         QElapsedTimer clock;
