@@ -504,13 +504,17 @@ TEST(NasPageScreens, GrabsAtTwoWidthsInBothThemes)
             EXPECT_FALSE(h.model().error().has_value());
             h.screen.window->grab().save(shotPath(QStringLiteral("nas-page") + suffix));
 
-            runDetached(dropAnswer(NasDialogs::account(
-                h.screen.ctx(), h.model().accounts().at(0), std::nullopt,
-                []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; })));
-            QTest::qWait(100);
-            h.screen.window->grab().save(shotPath(QStringLiteral("nas-dialog") + suffix));
-            h.screen.ctx().navigator().clear();
-            QTest::qWait(50);
+            // The WebDAV server's dialog, and the SFTP one with its key and host key fields.
+            for (const int i : {0, 1}) {
+                runDetached(dropAnswer(NasDialogs::account(
+                    h.screen.ctx(), h.model().accounts().at(i), std::nullopt,
+                    []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; })));
+                QTest::qWait(100);
+                h.screen.window->grab().save(
+                    shotPath(QStringLiteral("nas-dialog") + (i == 0 ? QString() : QStringLiteral("-sftp")) + suffix));
+                h.screen.ctx().navigator().clear();
+                QTest::qWait(50);
+            }
             runDetached(dropAnswer(NasDialogs::trust(
                 h.screen.ctx(),
                 NasCertificate(QStringLiteral("3fa9").repeated(16), QStringLiteral("/CN=dav.example.org/O=Home")),
