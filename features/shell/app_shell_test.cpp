@@ -18,7 +18,10 @@
 #include "engine/method_channel.h"
 #include "testing/async.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -382,4 +385,29 @@ TEST(AppShellTest, TheSyncDestinationIsTheSyncScreenAndStaysOnceVisited)
     s.shell->go(D::sync);
     EXPECT_EQ(s.shell->currentPage(), sync);
     EXPECT_EQ(s.shell->keptPage(D::sync), sync);
+}
+
+// The sync screen's Copy folder starts the folder copy, which first asks for the folder with
+// the system's folder dialog; closing it ends the copy with nothing more asked.
+TEST(AppShellTest, TheSyncScreensCopyFolderAsksForTheFolderToCopy)
+{
+    Shell s(800, {}, defaultShellParts());
+    s.shell->go(D::sync);
+    auto* sync = qobject_cast<SyncPage*>(s.shell->currentPage());
+    ASSERT_NE(sync, nullptr);
+    QPushButton* copy = sync->copyButton();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return copy->isVisible() && copy->isEnabled(); }));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QPointer<QFileDialog> dialog;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        return dialog != nullptr;
+    }));
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+    dialog->reject();
+    ASSERT_TRUE(waitUntil([&] { return dialog.isNull(); }));
+    EXPECT_EQ(s.shell->context().navigator().top(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "features/shell/shell_parts.h"
 
 #include "app/app_controller.h"
+#include "core/widgets/detached.h"
 #include "core/widgets/screen_context.h"
 #include "data/backup/backup_controller.h"
 #include "data/transfer_picker.h"
@@ -14,6 +15,7 @@
 #include "features/send/send_page.h"
 #include "features/settings/settings_page.h"
 #include "features/shell/auto_runs.h"
+#include "features/sync/folder_copy.h"
 #include "features/sync/sync_page.h"
 #include "features/transfer/live_transfers.h"
 #include "features/transfer/offer_dialog.h"
@@ -82,8 +84,16 @@ ShellParts defaultShellParts()
         }
         case AppDestination::servers:
             return new NasPage(shell.context());
-        case AppDestination::sync:
-            return new SyncPage(shell.context());
+        case AppDestination::sync: {
+            SyncPageOptions options;
+            ScreenContext* context = &shell.context();
+            options.copyFolder = [context](QWidget* screen, std::shared_ptr<SyncService> service) {
+                FolderCopyOptions copy;
+                copy.service = std::move(service);
+                runDetached(copyFolderFlow(*context, screen, std::move(copy)));
+            };
+            return new SyncPage(shell.context(), std::move(options));
+        }
         case AppDestination::settings:
             // No backup screen yet: the page leaves its entry out.
             return new SettingsPage(shell.context());

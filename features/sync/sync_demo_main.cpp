@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         options.nasAccounts = []() -> QCoro::Task<QList<NasAccount>> { co_return {}; };
         options.cloudAccounts = [clouds]() -> QCoro::Task<QList<CloudAccount>> { co_return clouds; };
         if (cli.isSet("copy"))
-            options.copyFolder = [](std::shared_ptr<SyncService>) {};
+            options.copyFolder = [](QWidget*, std::shared_ptr<SyncService>) {};
         layout->addWidget(new Backdrop(h.ctx(), new SyncPage(h.ctx(), std::move(options))));
     } else {
         layout->addWidget(new Backdrop(h.ctx()));

@@ -176,7 +176,7 @@ void SyncPage::build()
         copy_ = outlinedButton(context_, t.folderCopy(), QStringLiteral("drive_folder_upload"));
         copy_->setObjectName(QStringLiteral("syncFolderCopy"));
         controls->flow()->addWidget(copy_);
-        connect(copy_, &QPushButton::clicked, this, [this] { options_.copyFolder(service_); });
+        connect(copy_, &QPushButton::clicked, this, [this] { options_.copyFolder(this, service_); });
     }
     clipboard_ = outlinedButton(context_, t.syncClipboard(), QStringLiteral("content_paste"));
     clipboard_->setObjectName(QStringLiteral("syncClipboard"));

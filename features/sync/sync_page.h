@@ -52,8 +52,9 @@ struct SyncPageOptions {
     std::function<QCoro::Task<QList<CloudAccount>>()> cloudAccounts;
     // What every run by hand is given besides the profile (a gate awaited before every file).
     SyncRunOptions runOptions;
-    // The one-shot folder copy; its button shows only when it is given.
-    std::function<void(std::shared_ptr<SyncService>)> copyFolder;
+    // Starts the one-shot folder copy from this screen with its sync engine, without waiting for
+    // it; the button shows only when it is given.
+    std::function<void(QWidget* screen, std::shared_ptr<SyncService> service)> copyFolder;
     SyncPageQuestions questions;
 };
 

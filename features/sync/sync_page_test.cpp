@@ -86,7 +86,8 @@ void fillSource(const testing::SyncFixture& f)
 // The page in a window of its own, over a sync service with private preferences and folders.
 struct PageHarness {
     explicit PageHarness(SyncPageQuestions questions = {}, int width = 800, int height = 900, bool gated = false,
-                         const QString& language = QStringLiteral("en"))
+                         const QString& language = QStringLiteral("en"),
+                         std::function<void(QWidget*, std::shared_ptr<SyncService>)> copyFolder = {})
         : screen(language, width, height)
     {
         SyncPageOptions options;
@@ -103,6 +104,7 @@ struct PageHarness {
         options.nasAccounts = []() -> QCoro::Task<QList<NasAccount>> { co_return {}; };
         options.cloudAccounts = []() -> QCoro::Task<QList<CloudAccount>> { co_return {}; };
         options.questions = std::move(questions);
+        options.copyFolder = std::move(copyFolder);
         auto* layout = new QVBoxLayout(screen.window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         page = new SyncPage(screen.ctx(), std::move(options));
@@ -212,6 +214,39 @@ TEST(SyncPage, PauseShowsResumeAndTheRunEndsOnceResumed)
     QTest::mouseClick(pause, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return h.idle() && h.page->noticeText().has_value(); }));
     EXPECT_EQ(h.page->noticeText(), QStringLiteral("Pair: Completed \u00b7 3 copied"));
+}
+
+// The folder copy's button shows only when the copy is given; it starts the copy from this
+// screen with the screen's own sync engine, and waits while a run by hand is active.
+TEST(SyncPage, CopyFolderStartsFromTheScreenWithItsServiceAndWaitsForARun)
+{
+    {
+        PageHarness without;
+        EXPECT_EQ(without.page->copyButton(), nullptr);
+    }
+    QList<std::pair<QWidget*, SyncService*>> started;
+    PageHarness h({}, 800, 900, true, QStringLiteral("en"),
+                  [&started](QWidget* screen, std::shared_ptr<SyncService> service) { started.append({screen, service.get()}); });
+    h.seedPair();
+    QPushButton* copy = h.page->copyButton();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), h.screen.ctx().texts().folderCopy());
+    ASSERT_TRUE(copy->isVisible() && copy->isEnabled());
+    QTest::mouseClick(copy, Qt::LeftButton);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started.first().first, h.page.data());
+    EXPECT_EQ(started.first().second, h.fixture.service.get());
+
+    buttonNamed(h.page->profileCards().first(), QStringLiteral("syncRun"))->click();
+    h.page->syncNow();
+    ASSERT_NE(h.page->activeRun(), nullptr);
+    EXPECT_FALSE(copy->isEnabled());
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(started.size(), 1);
+    buttonNamed(h.page->profileCards().first(), QStringLiteral("syncCancel"))->click();
+    ASSERT_TRUE(waitUntil([&] { return h.idle(); }));
+    h.page->syncNow();
+    EXPECT_TRUE(copy->isEnabled());
 }
 
 TEST(SyncPage, CancelEndsTheRunWithACancelledNotice)
@@ -648,7 +683,8 @@ TEST(SyncPageScreens, GrabsAtTwoWidthsInBothThemes)
             const bool dark = shot.dark;
             const int width = shot.width;
             const QString language = QString::fromLatin1(shot.language);
-            PageHarness h({}, width, 860, true, language);
+            // With the folder copy, as the shell gives it.
+            PageHarness h({}, width, 860, true, language, [](QWidget*, std::shared_ptr<SyncService>) {});
             h.screen.ctx().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
             QString suffix = QStringLiteral("-%1-%2").arg(width).arg(dark ? u"dark" : u"light");
             if (language != u"en")
