@@ -25,11 +25,19 @@ bool PrivateSystemBus::start(QString* why)
     }
     conf.write(privateBusConfig(QStringLiteral("system"), QStringLiteral("unix:path=") + socket).toUtf8());
     conf.close();
-    daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + conf.fileName(), QStringLiteral("--nofork")});
+    // The daemon prints its address once it listens; the socket's file exists a moment before
+    // that, when a connection is still refused.
+    daemon_.setProcessChannelMode(QProcess::SeparateChannels);
+    daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + conf.fileName(), QStringLiteral("--nofork"),
+                                                  QStringLiteral("--print-address=1")});
     address_ = QStringLiteral("unix:path=") + socket;
-    if (!waitBlocking([&] { return QFile::exists(socket); }, 10000)) {
-        *why = QStringLiteral("dbus-daemon did not start: ") + QString::fromUtf8(daemon_.readAllStandardError());
-        return false;
+    QByteArray line;
+    while (!line.contains('\n')) {
+        if (!daemon_.waitForReadyRead(10000)) {
+            *why = QStringLiteral("dbus-daemon did not start: ") + QString::fromUtf8(daemon_.readAllStandardError());
+            return false;
+        }
+        line += daemon_.readAllStandardOutput();
     }
     return true;
 }
