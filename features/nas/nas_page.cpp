@@ -93,10 +93,14 @@ public:
     }
     bool selected() const { return selected_; }
 
+signals:
+    void clicked();
+
 public slots:
-    // The press action of assistive technology.
+    // A click, a key or the press action of assistive technology.
     void activate()
     {
+        emit clicked();
         if (onTap_)
             onTap_();
     }
@@ -104,14 +108,13 @@ public slots:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            activate();
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
-            && onTap_) {
-            onTap_();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+            activate();
             return;
         }
         SoftCard::keyPressEvent(event);

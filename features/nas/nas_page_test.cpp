@@ -11,10 +11,15 @@
 #include "data/nas/nas_service.h"
 #include "data/nas/webdav.h"
 #include "data/nas/webdav_test_support.h"
+#include "features/devices/devices_list.h"
+#include "features/devices/devices_test_support.h"
+#include "features/devices/favorites_dialog.h"
 #include "features/nas/nas_page.h"
 #include "l10n/app_localizations.h"
 #include "protocol/exceptions.h"
+#include "net/transfer_engine_test_support.h"
 #include "testing/async.h"
+#include "testing/files.h"
 #include "testing/nas_servers.h"
 
 #include <QCoroTimer>
@@ -384,6 +389,56 @@ TEST(NasPageServers, ADownloadCancelledAtTheSaveDialogLeavesNothingAndARenamedHi
     EXPECT_FALSE(h.model().error().has_value()) << h.model().error().value_or(QString()).toStdString();
     EXPECT_TRUE(QFileInfo::exists(dav.server->root() + QStringLiteral("/deep/er/renamed.txt")));
     EXPECT_FALSE(QFileInfo::exists(dav.server->root() + QStringLiteral("/renamed.txt")));
+}
+
+// A file sent to a device chosen in the device picker arrives whole, and its temporary copy goes
+// once the transfer has ended.
+TEST(NasPageServers, AFileSentToADeviceChosenInThePickerArrivesAndLeavesNoCopy)
+{
+    WebDav dav;
+    NAS_REQUIRE(dav.server != nullptr, dav.why.toStdString());
+    const QByteArray bytes = QByteArray("a note for the desk\n").repeated(5000);
+    ASSERT_NO_FATAL_FAILURE(testing::writeFile(dav.server->root() + QStringLiteral("/note.txt"), bytes));
+    testing::EngineSide sender(QStringLiteral("Studio")), desk(QStringLiteral("Desk"));
+    sender.start();
+    desk.start();
+    desk.acceptAll();
+    auto discovery = std::make_shared<testing::ScriptedDiscovery>();
+    discovery->current = DiscoveryState(DiscoveryPhase::running);
+    discovery->list = {desk.asPeer()};
+    AppControllerOptions o;
+    o.transfers = std::shared_ptr<TransferEngine>(sender.engine.get(), [](TransferEngine*) {});
+    o.discovery = discovery;
+    PageHarness h(std::make_unique<InMemorySecretStore>(), {}, 800, 900, std::move(o));
+    const NasAccount account(newId(), QStringLiteral("Files"), NasProtocol::webdav, QStringLiteral("127.0.0.1"),
+                             dav.server->port(), kUser, {}, {}, {}, dav.certificate.opensslFingerprint());
+    runTask(h.service->save(account, kPassword));
+    runTask(h.model().loadAccounts());
+    ASSERT_EQ(h.model().items().size(), 1);
+
+    runDetached(h.model().sendToDevice(h.model().items().first()));
+    auto* picker = topRouteChild<DevicePicker>(h.screen);
+    ASSERT_NE(picker, nullptr);
+    PeerCard* card = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (PeerCard* c : picker->list()->cards())
+            if (c->peer().device().alias() == u"Desk" && c->sendButton()->isVisible())
+                card = c;
+        return card != nullptr;
+    }));
+    QTest::mouseClick(card->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return h.settled() && h.model().info().has_value(); }, std::chrono::seconds(20)))
+        << h.model().error().value_or(QString()).toStdString();
+    EXPECT_EQ(h.model().info(), h.screen.ctx().texts().transferQueued());
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TransferSession& s : desk.engine->currentSessions())
+            if (s.direction() == TransferDirection::receive && s.state() == TransferState::completed)
+                return true;
+        return false;
+    }, std::chrono::seconds(20)));
+    EXPECT_EQ(testing::readFile(desk.save() + QStringLiteral("/note.txt")), bytes);
+    EXPECT_TRUE(waitUntil([&] { return filesIn(h.privateFolder()).isEmpty(); }))
+        << filesIn(h.privateFolder()).join(u' ').toStdString();
 }
 
 // Adds an SFTP server through the dialog with its host key, lists it, uploads a file and
