@@ -86,7 +86,9 @@ void TvAction::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const AppTheme& theme = context_.theme();
-    const QRectF tile = QRectF(rect()).adjusted(0, 0, -gap, -gap);
+    // The gap follows the tile on its trailing side (the left one, right to left).
+    const QRectF tile = layoutDirection() == Qt::RightToLeft ? QRectF(rect()).adjusted(gap, 0, 0, -gap)
+                                                             : QRectF(rect()).adjusted(0, 0, -gap, -gap);
     const double f = fade_.state() == QAbstractAnimation::Running ? fade_.currentValue().toDouble() : 1.0;
     const double focus = focused_ ? f : 1.0 - f;
     QColor outlineVariant = theme.colors().outlineVariant.isValid() ? theme.colors().outlineVariant

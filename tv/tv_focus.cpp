@@ -124,11 +124,10 @@ bool TvFocusNavigator::move(TvDirection direction)
     if (i < 0)
         return false;
     QWidget* next = list[i];
+    // A strip inside a list: the strip scrolls to the tile, then the list to the strip.
     for (QWidget* p = next->parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+        if (auto* area = qobject_cast<QScrollArea*>(p))
             area->ensureWidgetVisible(next, 10, 10);
-            break;
-        }
     next->setFocus(direction == TvDirection::left || direction == TvDirection::up ? Qt::BacktabFocusReason
                                                                                   : Qt::TabFocusReason);
     return true;

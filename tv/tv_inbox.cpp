@@ -158,7 +158,10 @@ TvTransferRow::TvTransferRow(ScreenContext& context, const TransferSession& sess
     bar_->setFixedHeight(10);
     col->addWidget(bar_);
     bytes_ = tvText(context, {}, 18);
-    bytes_->setLeftToRightText();
+    // The counts read left to right, at the start of the row in either direction.
+    bytes_->setLayoutDirection(Qt::LeftToRight);
+    bytes_->setAlignment(Qt::AlignVCenter
+                         | (context.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     col->addWidget(bytes_);
     error_ = tvText(context, {}, 17);
     error_->setMaxLines(2);
@@ -250,7 +253,8 @@ void TvThumb::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF tile(0, 0, width, height_);
+    // The 12-pixel gap follows the picture on its trailing side.
+    const QRectF tile(layoutDirection() == Qt::RightToLeft ? 12 : 0, 0, width, height_);
     QPainterPath clip;
     clip.addRoundedRect(tile, 16, 16);
     p.save();
@@ -304,6 +308,11 @@ void TvThumb::focusOutEvent(QFocusEvent* e)
 
 // TvInbox
 
+int TvInbox::nearbyHeight(double textScale)
+{
+    return int(std::lround(104 * textScale));
+}
+
 TvInbox::TvInbox(TvShell& shell, const QList<TransferSession>& sessions, QWidget* parent)
     : TvSectionPage(parent), shell_(shell)
 {
@@ -315,9 +324,7 @@ TvInbox::TvInbox(TvShell& shell, const QList<TransferSession>& sessions, QWidget
     auto* recentCol = new QVBoxLayout(recentBox_);
     recentCol->setContentsMargins(0, 0, 0, 0);
     recentCol->addWidget(tvHeading(c, t.homeRecent(), 24, 600));
-    recentStrip_ = new QHBoxLayout;
-    recentStrip_->setSpacing(0);
-    recentCol->addLayout(recentStrip_);
+    recentStrip_ = tvStrip(recentCol, recentHeight).row;
     col->addWidget(recentBox_);
 
     auto* welcome = new QHBoxLayout;
@@ -337,9 +344,14 @@ TvInbox::TvInbox(TvShell& shell, const QList<TransferSession>& sessions, QWidget
     col->addLayout(welcome);
 
     col->addWidget(tvHeading(c, t.homeNearby(), 24, 600));
-    nearbyStrip_ = new QHBoxLayout;
-    nearbyStrip_->setSpacing(0);
-    col->addLayout(nearbyStrip_);
+    const TvStrip nearby = tvStrip(col, nearbyHeight(c.metrics().textScale));
+    nearbyStrip_ = nearby.row;
+    // The strip grows with the user's text.
+    QPointer<QScrollArea> nearbyArea(nearby.area);
+    connect(&c, &ScreenContext::metricsChanged, this, [nearbyArea, &c] {
+        if (nearbyArea)
+            nearbyArea->setFixedHeight(nearbyHeight(c.metrics().textScale));
+    });
 
     col->addWidget(tvHeading(c, t.navInbox(), 24, 600));
     rowsBox_ = new QVBoxLayout;
@@ -400,6 +412,7 @@ void TvInbox::setPeers(const QList<DiscoveredPeer>& peers)
         };
         auto* tile = new TvAction(c, o);
         tile->setFixedWidth(320);
+        tile->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         nearby_ << tile;
         nearbyStrip_->addWidget(tile);
     }
@@ -425,7 +438,7 @@ void TvInbox::setSessions(const QList<TransferSession>& sessions)
                     if (shell)
                         runDetached(shell->openMedia(f));
                 },
-                112);
+                recentHeight);
             thumb->setObjectName(QStringLiteral("tvRecent-") + f.entry.name());
             recentStrip_->addWidget(thumb);
         }

@@ -111,6 +111,10 @@ private:
 class TvInbox final : public TvSectionPage {
     Q_OBJECT
 public:
+    // The strips' heights: the recent pictures, and the devices nearby at the user's text scale.
+    static constexpr int recentHeight = 112;
+    static int nearbyHeight(double textScale);
+
     TvInbox(TvShell& shell, const QList<TransferSession>& sessions, QWidget* parent = nullptr);
     void setSessions(const QList<TransferSession>& sessions) override;
 

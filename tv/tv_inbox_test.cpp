@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -158,6 +159,52 @@ TEST(TvInboxTest, ANearbyDeviceLeadsToSendWithTheSelectionUnchanged)
     EXPECT_EQ(tv.app->shell()->section(), TvSection::send);
     EXPECT_EQ(tv.app->shell()->selection().size(), 1);
     EXPECT_EQ(tv.app->shell()->selection()[0].path(), "/tmp/a.jpg");
+}
+
+// The nearest list that scrolls `w`, and whether `w` is wholly inside what that list shows.
+QScrollArea* areaOf(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            return area;
+    return nullptr;
+}
+
+bool shownIn(QWidget* w, QScrollArea* area)
+{
+    return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint()), w->size()));
+}
+
+TEST(TvInboxTest, TheNearbyStripScrollsWithTheRemoteAndGrowsWithTheText)
+{
+    InboxTv tv;
+    for (int i = 0; i < 8; ++i)
+        tv.setup.discovery->list << testing::discovered(QStringLiteral("Device %1").arg(i), QStringLiteral("d%1").arg(i));
+    emit tv.setup.discovery->peers(tv.setup.discovery->list);
+    ASSERT_EQ(tv.inbox()->nearby().size(), 8);
+    QList<TvAction*> tiles = tv.inbox()->nearby();
+    QScrollArea* strip = areaOf(tiles[0]);
+    ASSERT_TRUE(strip);
+    // Once laid out, the tiles fill the strip's height.
+    ASSERT_TRUE(waitUntil([&] {
+        return tiles[0]->isVisible() && tiles[0]->height() == strip->height() && tiles[7]->x() == 7 * 320;
+    }));
+    EXPECT_EQ(strip->height(), 104);
+    // Eight tiles do not fit in 1280 pixels: the strip, not the page, moves sideways with the focus.
+    QWidget* heading = tv.inbox()->findChild<QScrollArea*>()->widget();
+    const int pageLeft = heading->mapTo(tv.app, QPoint()).x();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(tiles[0]->hasFocus());
+    for (int i = 1; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_TRUE(tiles[i]->hasFocus()) << i;
+        EXPECT_TRUE(shownIn(tiles[i], strip)) << i;
+    }
+    EXPECT_FALSE(shownIn(tiles[0], strip));
+    EXPECT_EQ(heading->mapTo(tv.app, QPoint()).x(), pageLeft);
+
+    tv.h->desktop->setTextScale(1.5);
+    EXPECT_TRUE(waitUntil([&] { return strip->height() == 156; })) << strip->height();
 }
 
 TEST(TvInboxTest, WithoutAnIdentityThereIsNoQrCode)

@@ -1,6 +1,7 @@
 #include "tv/tv_parts.h"
 
 #include <QLayout>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -42,6 +43,19 @@ QScrollArea* tvScrollArea(QWidget* content)
     if (content)
         scroll->setWidget(content);
     return scroll;
+}
+
+TvStrip tvStrip(QBoxLayout* into, int height)
+{
+    auto* content = new QWidget;
+    TvStrip strip;
+    strip.row = new QHBoxLayout(content);
+    strip.row->setContentsMargins(0, 0, 0, 0);
+    strip.row->setSpacing(0);
+    strip.area = tvScrollArea(content);
+    strip.area->setFixedHeight(height);
+    into->addWidget(strip.area);
+    return strip;
 }
 
 QVBoxLayout* tvScrollingColumn(QWidget* page)

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+class QBoxLayout;
+class QHBoxLayout;
 class QLayout;
 class QScrollArea;
 class QVBoxLayout;
@@ -23,6 +25,13 @@ TextLabel* tvText(ScreenContext& context, const QString& text, int pixels, Color
 // A vertical list over the shell's backdrop that scrolls as the focus moves through it (no bars:
 // the remote scrolls it).
 QScrollArea* tvScrollArea(QWidget* content);
+// A strip of tiles side by side, `height` high, added to `into`, that scrolls sideways as the
+// focus moves along it (no bars). Its tiles go into `row`.
+struct TvStrip {
+    QScrollArea* area = nullptr;
+    QHBoxLayout* row = nullptr;
+};
+TvStrip tvStrip(QBoxLayout* into, int height);
 // Fills `page` with such a list and returns the list's column (no outer spacing, 12 between).
 QVBoxLayout* tvScrollingColumn(QWidget* page);
 // Takes every item out of a layout and deletes its widgets once their events are done.

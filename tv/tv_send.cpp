@@ -117,15 +117,18 @@ TvSendPage::TvSendPage(TvShell& shell, const QList<TransferSession>& sessions, Q
     auto* receivedCol = new QVBoxLayout(receivedBox_);
     receivedCol->setContentsMargins(0, 0, 0, 0);
     receivedCol->addWidget(tvHeading(c, t.navInbox(), 23, 600));
-    receivedStrip_ = new QHBoxLayout;
-    receivedStrip_->setSpacing(0);
-    receivedCol->addLayout(receivedStrip_);
+    receivedStrip_ = tvStrip(receivedCol, receivedHeight).row;
     col->addWidget(receivedBox_);
 
     col->addWidget(tvHeading(c, t.homeNearby(), 24, 600));
-    devicesBox_ = new QVBoxLayout;
+    // The devices are listed in an area of their own height, which scrolls as the focus moves.
+    auto* devices = new QWidget;
+    devicesBox_ = new QVBoxLayout(devices);
+    devicesBox_->setContentsMargins(0, 0, 0, 0);
     devicesBox_->setSpacing(0);
-    col->addLayout(devicesBox_);
+    QScrollArea* devicesArea = tvScrollArea(devices);
+    devicesArea->setFixedHeight(devicesHeight);
+    col->addWidget(devicesArea);
 
     outgoingBox_ = new QWidget;
     auto* outCol = new QVBoxLayout(outgoingBox_);
@@ -203,6 +206,7 @@ void TvSendPage::rebuildReceived()
                                               runDetached(self->selectReceived(f));
                                       }, selected, false, false});
         tile->setFixedWidth(270);
+        tile->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         received_ << tile;
         receivedStrip_->addWidget(tile);
     }
@@ -258,6 +262,7 @@ void TvSendPage::rebuildDevices()
         devices_ << tile;
         devicesBox_->addWidget(tile);
     }
+    devicesBox_->addStretch(1);
     if (focusedAt >= 0 && focusedAt < devices_.size() && devices_[focusedAt]->canActivate())
         devices_[focusedAt]->setFocus(Qt::OtherFocusReason);
 }

@@ -30,6 +30,10 @@ QList<TransferSession> tvOutgoingRows(const QList<TransferSession>& sessions);
 class TvSendPage final : public TvSectionPage {
     Q_OBJECT
 public:
+    // The strip of received files and the area of the devices.
+    static constexpr int receivedHeight = 160;
+    static constexpr int devicesHeight = 180;
+
     TvSendPage(TvShell& shell, const QList<TransferSession>& sessions, QWidget* parent = nullptr);
     void setSessions(const QList<TransferSession>& sessions) override;
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ struct SendTv {
     TvApp* app = nullptr;
     QString saved;
 
-    SendTv()
+    // `more` further received photos after the one received clip.
+    explicit SendTv(int more = 0)
     {
         const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
         setup.received = tmp.filePath("Received");
@@ -80,6 +82,15 @@ struct SendTv {
         QFile(saved).open(QIODevice::WriteOnly);
         engine->table = {session(id, D::receive, S::completed, {file("clip.mp4", 1, QStringLiteral("video/mp4"))}, {}, 1,
                                  0, {saved})};
+        QList<FileEntry> photos;
+        QStringList photoPaths;
+        for (int i = 0; i < more; ++i) {
+            photos << file(QStringLiteral("p%1.jpg").arg(i), 1);
+            photoPaths << tmp.filePath(QStringLiteral("Received/fedcba9876543210fedcba9876543210/p%1.jpg").arg(i));
+        }
+        if (more > 0)
+            engine->table << session("fedcba9876543210fedcba9876543210", D::receive, S::completed, photos, {}, more, 0,
+                                     photoPaths);
         setup.engine = engine;
         setup.discovery->list = {testing::discovered(QStringLiteral("Maya's laptop"), QStringLiteral("c4")),
                                  testing::discovered(QStringLiteral("Unproven"), QStringLiteral("5d"),
@@ -125,6 +136,38 @@ TEST(TvSendTest, DevicesSendTheSelectionOnceThereIsOne)
     tv.engine->refuse = QStringLiteral("The peer is not verified.");
     tv.page()->deviceTiles()[0]->activate();
     ASSERT_TRUE(waitUntil([&] { return tv.notice() == "The peer is not verified."; }));
+}
+
+TEST(TvSendTest, ManyReceivedFilesScrollInTheirStripAndTheDevicesInTheirArea)
+{
+    SendTv tv(9);
+    const QList<TvAction*> files = tv.page()->receivedTiles();
+    ASSERT_EQ(files.size(), 10);
+    QScrollArea* strip = nullptr;
+    for (QWidget* p = files[0]->parentWidget(); p && !strip; p = p->parentWidget())
+        strip = qobject_cast<QScrollArea*>(p);
+    ASSERT_TRUE(strip);
+    // Once laid out, the tiles fill the strip's height.
+    ASSERT_TRUE(waitUntil([&] {
+        return files[0]->isVisible() && files[0]->height() == strip->height() && files[9]->x() == 9 * 270;
+    }));
+    EXPECT_EQ(strip->height(), TvSendPage::receivedHeight);
+    ASSERT_EQ(tv.page()->deviceTiles().size(), 1);
+    QScrollArea* devices = nullptr;
+    for (QWidget* p = tv.page()->deviceTiles()[0]->parentWidget(); p && !devices; p = p->parentWidget())
+        devices = qobject_cast<QScrollArea*>(p);
+    ASSERT_TRUE(devices);
+    EXPECT_EQ(devices->height(), TvSendPage::devicesHeight);
+    // Ten tiles of 270 pixels are wider than the window: the page keeps its width and the strip
+    // scrolls to the tile the remote reaches.
+    EXPECT_LE(tv.page()->width(), 1280);
+    files[0]->setFocus();
+    for (int i = 1; i < files.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_TRUE(files[i]->hasFocus()) << i;
+    }
+    const QRect shown(files.last()->mapTo(strip->viewport(), QPoint()), files.last()->size());
+    EXPECT_TRUE(strip->viewport()->rect().contains(shown));
 }
 
 TEST(TvSendTest, AReceivedFileThatIsGoneIsNotSelected)
