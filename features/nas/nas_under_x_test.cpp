@@ -128,8 +128,12 @@ void answerFileDialog(const QString& path)
                 dialog = d;
         return dialog != nullptr;
     }, std::chrono::seconds(10)));
-    auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_TRUE(waitUntil([&] { return (name = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; }));
+    // Its file name field has the focus.
+    QLineEdit* name = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return name && dialog->isAncestorOf(name);
+    }));
     keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
     type(path);
     ASSERT_TRUE(waitUntil([&] { return name->text() == path; })) << name->text().toStdString();
