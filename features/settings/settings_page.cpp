@@ -202,21 +202,7 @@ public:
     QSize sizeHint() const override { return {560, std::min(640, layout()->sizeHint().height())}; }
 };
 
-QToolButton* backButton(ScreenContext& context, QWidget* page)
-{
-    const bool rtl = context.layoutDirection() == Qt::RightToLeft;
-    QToolButton* back = iconButton(context, rtl ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
-                                   toolkitBackText());
-    QObject::connect(back, &QToolButton::clicked, page, [page] { finishRoute(page, std::nullopt); });
-    return back;
-}
-
 } // namespace
-
-QString viewLicensesText()
-{
-    return QStringLiteral("View licenses");
-}
 
 SettingsPage::SettingsPage(ScreenContext& context, SettingsPageOptions options, QWidget* parent)
     : QWidget(parent), context_(context), options_(std::move(options))
@@ -559,7 +545,7 @@ QWidget* SettingsPage::build()
                 k->body()->addWidget(row);
             }
             {
-                auto* row = new SettingsRow(context_, QStringLiteral("description"), viewLicensesText());
+                auto* row = new SettingsRow(context_, QStringLiteral("description"), t.viewLicenses());
                 row->setObjectName(QStringLiteral("licenses"));
                 row->setPressable(true);
                 row->addTrailing(trailingIcon(context_, chevron(context_)));
@@ -699,7 +685,7 @@ QCoro::Task<void> SettingsPage::loadAddresses(QPointer<SettingsRow> row)
 
 LicensesPage::LicensesPage(ScreenContext& context, QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(viewLicensesText());
+    setAccessibleName(context.texts().viewLicenses());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* inner = new QWidget();
@@ -707,14 +693,7 @@ LicensesPage::LicensesPage(ScreenContext& context, QWidget* parent) : QWidget(pa
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
     outer->addWidget(new Backdrop(context, inner));
-    auto* bar = new QHBoxLayout();
-    bar->setContentsMargins(8, 8, 16, 8);
-    bar->setSpacing(8);
-    bar->addWidget(backButton(context, this));
-    auto* title = new TextLabel(context, viewLicensesText(), TextRole::titleLarge, 700);
-    title->setHeading(true);
-    bar->addWidget(title, 1);
-    col->addLayout(bar);
+    col->addLayout(pageTitleBar(context, this, context.texts().viewLicenses()));
     frame_ = new PageFrame(context);
     col->addWidget(frame_, 1);
 

@@ -86,7 +86,4 @@ private:
     PageFrame* frame_;
 };
 
-// The label of the licence entry.
-QString viewLicensesText();
-
 } // namespace tandelo

@@ -430,10 +430,12 @@ TEST(SettingsPage, LicencePageListsTheSmbLibraryWithTheGpl)
     SettingsScene s;
     s.open();
     s.page->setAdvancedOpen(true);
+    EXPECT_EQ(s.page->part<SettingsRow>("licenses")->titleLabel()->text(), "View licenses");
     QTest::mouseClick(s.page->part("licenses"), Qt::LeftButton);
     ASSERT_NE(s.top(), nullptr);
     auto* licences = qobject_cast<LicensesPage*>(s.top());
     ASSERT_NE(licences, nullptr);
+    EXPECT_EQ(licences->accessibleName(), "View licenses");
     const QList<TextLabel*> packages = licences->findChildren<TextLabel*>("licensePackages");
     const QList<TextLabel*> texts = licences->findChildren<TextLabel*>("licenseText");
     ASSERT_FALSE(packages.isEmpty());

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>الإصدار {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>عرض التراخيص</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>إضافة خادم</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Versión {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Ver licencias</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Añadir servidor</translation>

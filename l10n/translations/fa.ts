@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>نسخهٔ {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>مشاهده مجوزها</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>افزودن سرور</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Version {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Voir les licences</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Ajouter un serveur</translation>

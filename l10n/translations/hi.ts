@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>वर्शन {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>लाइसेंस देखें</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>सर्वर जोड़ें</translation>

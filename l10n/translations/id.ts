@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Versi {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Lihat lisensi</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Tambah server</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Versione {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Visualizza licenze</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Aggiungi server</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>バージョン {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>ライセンスを表示</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>サーバーを追加</translation>

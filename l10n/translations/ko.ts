@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>버전 {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>라이선스 보기</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>서버 추가</translation>

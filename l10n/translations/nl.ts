@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Versie {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Licenties bekijken</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Server toevoegen</translation>

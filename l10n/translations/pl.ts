@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Wersja {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Wyświetl licencje</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Dodaj serwer</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Versão {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Ver licenças</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Adicionar servidor</translation>

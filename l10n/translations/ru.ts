@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Версия {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Просмотреть лицензии</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Добавить сервер</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>เวอร์ชัน {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>ดูใบอนุญาต</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>เพิ่มเซิร์ฟเวอร์</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Sürüm {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Lisansları görüntüle</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Sunucu ekle</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Версія {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Переглянути ліцензії</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Додати сервер</translation>

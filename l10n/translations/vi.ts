@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>Phiên bản {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Xem giấy phép</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>Thêm máy chủ</translation>

@@ -631,6 +631,10 @@
         <source>Version {version}</source>
         <translation>版本 {version}</translation>
     </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>查看许可证</translation>
+    </message>
     <message id="nasAdd">
         <source>Add server</source>
         <translation>添加服务器</translation>
