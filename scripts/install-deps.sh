@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev python3
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-l10n-tools qt6-translations-l10n
-  qcoro-qt6-dev nlohmann-json3-dev libssl-dev libavahi-client-dev qtkeychain-qt6-dev
+  qcoro-qt6-dev nlohmann-json3-dev libssl-dev libavahi-client-dev qtkeychain-qt6-dev libicu-dev
   libqrencode-dev libsmbclient-dev
   # the link share's HTTP request parser (Boost.Beast, header only)
   libboost-dev

@@ -247,27 +247,8 @@ void SettingsPage::setAdvancedOpen(bool open)
 
 void SettingsPage::rebuild()
 {
-    // The same part keeps the focus across the rebuild.
-    QString focused;
-    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && isAncestorOf(w)) {
-            focused = w->objectName();
-            break;
-        }
     frame_->title()->setText(context_.texts().navSettings());
-    if (content_) {
-        QWidget* old = content_;
-        host_->removeWidget(old);
-        old->hide();
-        old->deleteLater();
-        content_ = nullptr;
-    }
-    QWidget* fresh = build();
-    content_ = fresh;
-    host_->addWidget(fresh);
-    if (!focused.isEmpty())
-        if (auto* w = fresh->findChild<QWidget*>(focused))
-            w->setFocus(Qt::OtherFocusReason);
+    replaceContent(this, host_, content_, build());
     emit rebuilt();
 }
 
@@ -686,16 +667,7 @@ QCoro::Task<void> SettingsPage::loadAddresses(QPointer<SettingsRow> row)
 LicensesPage::LicensesPage(ScreenContext& context, QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(context.texts().viewLicenses());
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* inner = new QWidget();
-    auto* col = new QVBoxLayout(inner);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    outer->addWidget(new Backdrop(context, inner));
-    col->addLayout(pageTitleBar(context, this, context.texts().viewLicenses()));
-    frame_ = new PageFrame(context);
-    col->addWidget(frame_, 1);
+    frame_ = pushedPageFrame(context, this, context.texts().viewLicenses());
 
     auto* head = new SoftCard(context, QMargins(20, 20, 20, 20));
     head->body()->setSpacing(6);

@@ -1,13 +1,18 @@
 #include "features/settings/settings_parts.h"
 
 #include "core/widgets/buttons.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/furniture.h"
+#include "core/widgets/navigator.h"
 #include "core/widgets/screen_context.h"
 #include "core/widgets/text_label.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tandelo {
@@ -165,6 +170,59 @@ void SettingsRow::leaveEvent(QEvent* e)
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(e);
+}
+
+PageFrame* pushedPageFrame(ScreenContext& context, QWidget* page, const QString& title, TextLabel** titleOut)
+{
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* inner = new QWidget();
+    auto* col = new QVBoxLayout(inner);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    outer->addWidget(new Backdrop(context, inner));
+    auto* bar = new QHBoxLayout();
+    bar->setContentsMargins(8, 8, 16, 8);
+    bar->setSpacing(8);
+    const bool rtl = context.layoutDirection() == Qt::RightToLeft;
+    QToolButton* back =
+        iconButton(context, rtl ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"), toolkitBackText());
+    back->setObjectName(QStringLiteral("back"));
+    QObject::connect(back, &QToolButton::clicked, page, [page] {
+        if (auto* route = OverlayRoute::of(page))
+            route->finish(std::nullopt);
+    });
+    bar->addWidget(back);
+    auto* label = new TextLabel(context, title, TextRole::titleLarge, 700);
+    label->setHeading(true);
+    bar->addWidget(label, 1);
+    if (titleOut)
+        *titleOut = label;
+    col->addLayout(bar);
+    auto* frame = new PageFrame(context);
+    col->addWidget(frame, 1);
+    return frame;
+}
+
+void replaceContent(QWidget* page, QVBoxLayout* host, QPointer<QWidget>& content, QWidget* fresh)
+{
+    QString focused;
+    for (QWidget* w = QApplication::focusWidget(); w && w != page; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && page->isAncestorOf(w)) {
+            focused = w->objectName();
+            break;
+        }
+    if (content) {
+        QWidget* old = content;
+        host->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    content = fresh;
+    host->addWidget(fresh);
+    if (!focused.isEmpty())
+        if (auto* w = fresh->findChild<QWidget*>(focused))
+            w->setFocus(Qt::OtherFocusReason);
 }
 
 SettingsRow* switchRow(ScreenContext& context, const QString& icon, const QString& title, const QString& subtitle,

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QHBoxLayout;
+class QVBoxLayout;
 
 namespace tandelo {
 
+class PageFrame;
 class ScreenContext;
 class TextLabel;
 
@@ -63,6 +66,14 @@ private:
     bool pressable_ = false;
     bool hovered_ = false;
 };
+
+// Lays out a page pushed over the settings: the backdrop, a title bar with a back button that
+// closes the page and the title as a heading, and the scrolling frame it returns below them.
+PageFrame* pushedPageFrame(ScreenContext& context, QWidget* page, const QString& title, TextLabel** titleOut = nullptr);
+
+// Puts `fresh` in the place of a page's content in `host`; the part of the same name as the one
+// that had the focus takes it.
+void replaceContent(QWidget* page, QVBoxLayout* host, QPointer<QWidget>& content, QWidget* fresh);
 
 // A row that carries a switch: clicking the row or the switch flips it.
 SettingsRow* switchRow(ScreenContext& context, const QString& icon, const QString& title, const QString& subtitle,

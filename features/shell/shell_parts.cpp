@@ -13,6 +13,7 @@
 #include "features/receive/receive_page.h"
 #include "features/send/dialog_chooser.h"
 #include "features/send/send_page.h"
+#include "features/settings/backup_page.h"
 #include "features/settings/settings_page.h"
 #include "features/shell/auto_runs.h"
 #include "features/sync/folder_copy.h"
@@ -94,9 +95,13 @@ ShellParts defaultShellParts()
             };
             return new SyncPage(shell.context(), std::move(options));
         }
-        case AppDestination::settings:
-            // No backup screen yet: the page leaves its entry out.
-            return new SettingsPage(shell.context());
+        case AppDestination::settings: {
+            SettingsPageOptions options;
+            options.backupPage = [](ScreenContext& context) -> QWidget* {
+                return new BackupPage(context, BackupController::instance());
+            };
+            return new SettingsPage(shell.context(), std::move(options));
+        }
         case AppDestination::send:
             TransferPicker::setChooser(std::make_shared<DialogFileChooser>(&shell));
             return new SendPage(shell.context(), &shell.shareInbox());
