@@ -23,7 +23,9 @@
 #include <QPushButton>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QCoro/QCoroTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,17 @@ void fitToContent(testing::ScreenHarness& h, QWidget* page, QWidget* top, int wi
     QTest::qWait(20);
 }
 
+QCoro::Task<bool> holdWhile(std::shared_ptr<bool> held)
+{
+    while (*held) {
+        QTimer t;
+        t.setSingleShot(true);
+        t.start(10);
+        co_await qCoro(t).waitForTimeout();
+    }
+    co_return true;
+}
+
 // The backup screen set up (a server and a drive to choose from, a folder, a night window, a
 // last run) and with nothing to back up to yet.
 TEST(SettingsScreenshotTest, BackupPage)
@@ -115,7 +128,7 @@ TEST(SettingsScreenshotTest, BackupPage)
                                             .dump()));
                 testing::runTask(
                     nas->save(NasAccount(QStringLiteral("n1"), QStringLiteral("Attic box"), NasProtocol::sftp,
-                                         QStringLiteral("192.168.1.40"), 22, QStringLiteral("sam"), {}, {},
+                                         QStringLiteral("127.0.0.1"), 1, QStringLiteral("sam"), {}, {},
                                          QStringLiteral("SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU")),
                               QStringLiteral("secret")));
             }
@@ -127,6 +140,9 @@ TEST(SettingsScreenshotTest, BackupPage)
             BackupEnvironment b;
             b.sync = std::make_shared<SyncService>(environment, fixture.prefsPath());
             b.preferencesPath = fixture.prefsPath();
+            // The charging check holds a run started for the grab of a live run.
+            auto held = std::make_shared<bool>(true);
+            b.charging = [held]() -> QCoro::Task<bool> { return holdWhile(held); };
             BackupController backup(b);
             // As a run that could not reach the server left them.
             if (accounts) {
@@ -142,8 +158,10 @@ TEST(SettingsScreenshotTest, BackupPage)
                                                .lastSuccess = QDateTime(QDate(2026, 12, 28), QTime(22, 15)),
                                                .lastCopied = 42,
                                                .lastError = QStringLiteral("unreachable")});
-                testing::runTask(Preferences::open(fixture.prefsPath())
-                                     ->setString(BackupSettings::storageKey, fromStd(stored.toJson().dump())));
+                Json json = stored.toJson();
+                json["chargingOnly"] = true;
+                testing::runTask(
+                    Preferences::open(fixture.prefsPath())->setString(BackupSettings::storageKey, fromStd(json.dump())));
             }
             testing::ScreenHarness h(testing::DeviceSetup().options(), QString::fromLatin1(language), width, 900);
             h.ctx().setThemeMode(mode);
@@ -161,6 +179,14 @@ TEST(SettingsScreenshotTest, BackupPage)
             h.window->resize(width, width < 600 ? 844 : 900);
             QCoreApplication::processEvents();
             grabOver(h, page->part<QPushButton>(QStringLiteral("startChip")), QStringLiteral("backup-time-") + suffix);
+            // A live run, held at its start; cancelled, it ends on the closed port at once.
+            page->part<QPushButton>(QStringLiteral("runNow"))->click();
+            ASSERT_TRUE(waitUntil([&] { return page->part(QStringLiteral("progress")) != nullptr; }));
+            fitToContent(h, page, page, width);
+            save(h.window.get(), QStringLiteral("backup-running-") + suffix);
+            backup.suspend();
+            *held = false;
+            ASSERT_TRUE(waitUntil([&] { return backup.currentRun() == nullptr; }));
         }
     }
 }
@@ -190,7 +216,9 @@ TEST(SettingsScreenshotTest, SettingsLanguageSheetAndLicences)
         layout->setContentsMargins(0, 0, 0, 0);
         auto* backdrop = new Backdrop(h.ctx());
         layout->addWidget(backdrop);
-        auto* page = new SettingsPage(h.ctx());
+        SettingsPageOptions options;
+        options.backupPage = [](ScreenContext&) -> QWidget* { return new QWidget; };
+        auto* page = new SettingsPage(h.ctx(), options);
         backdrop->setChild(page);
         page->setAdvancedOpen(true);
         h.window->show();
