@@ -50,7 +50,7 @@ struct LocalPart {
     }
 };
 
-constexpr qint64 copyChunk = 8 << 20;
+constexpr qint64 copyChunk = syncCopyChunk;
 
 // Copies up to one chunk from the source's current offset; the bytes copied (0 at the end).
 qint64 copyChunkBlocking(int from, int to, const QString& path)
@@ -218,9 +218,8 @@ QString finishLocalCopy(LocalPart& part, const QString& finalPath)
 {
     if (occupied(finalPath))
         throw NasException(NasFailure::nameTaken);
-    const qint64 length = engine_files::regularFileLength(part.path);
-    const QString stamp =
-        QString::number(length) + QLatin1Char(':') + engine_files::hashFileBlocking(part.path, length, true).hex();
+    // Read back through the descriptor the file was written with.
+    const QString stamp = syncLocalDigestOf(part.fd, part.path).stamp();
     // A file that took the name since the check above is kept and this delivery fails.
     if (::renameat2(AT_FDCWD, native(part.path).constData(), AT_FDCWD, native(finalPath).constData(), RENAME_NOREPLACE)
         != 0) {
@@ -235,7 +234,8 @@ QString finishLocalCopy(LocalPart& part, const QString& finalPath)
 } // namespace
 
 QCoro::Task<std::optional<QString>> SyncEngine::copyToLocal(SyncFetched fetched, qint64 size, SyncEndpoint receiving,
-                                                            QString folderRelative, QString fileName, SyncRun& run)
+                                                            QString folderRelative, QString fileName, SyncRun& run,
+                                                            qint64* bytes)
 {
     LocalPart part;
     QString finalPath;
@@ -258,8 +258,9 @@ QCoro::Task<std::optional<QString>> SyncEngine::copyToLocal(SyncFetched fetched,
     auto starting = engine_files::offLoop(std::move(start));
     const First first = co_await std::move(starting);
     qint64 written = first.copied;
+    *bytes = std::max(size, written);
     run.fileBytesDone = written;
-    run.fileBytesTotal = std::max(size, written);
+    run.fileBytesTotal = *bytes;
     if (run.onChange)
         run.onChange();
     if (first.stamp)
@@ -272,8 +273,9 @@ QCoro::Task<std::optional<QString>> SyncEngine::copyToLocal(SyncFetched fetched,
         if (n == 0)
             break;
         written += n;
+        *bytes = std::max(size, written);
         run.fileBytesDone = written;
-        run.fileBytesTotal = std::max(size, written);
+        run.fileBytesTotal = *bytes;
         if (run.onChange)
             run.onChange();
     }
@@ -286,6 +288,14 @@ QCoro::Task<std::optional<QString>> SyncEngine::copyToLocal(SyncFetched fetched,
 
 QCoro::Task<std::optional<QString>> SyncEngine::copy(SyncEndpoint giving, SyncFile file, SyncEndpoint receiving,
                                                      QString name, SyncRun& run)
+{
+    qint64 bytes = 0;
+    std::optional<QString> stamp = co_await copyCounted(giving, file, receiving, name, run, &bytes);
+    co_return stamp;
+}
+
+QCoro::Task<std::optional<QString>> SyncEngine::copyCounted(SyncEndpoint giving, SyncFile file, SyncEndpoint receiving,
+                                                            QString name, SyncRun& run, qint64* bytes)
 {
     run.currentFile = file.path;
     run.byteProgress(0, file.size);
@@ -307,6 +317,7 @@ QCoro::Task<std::optional<QString>> SyncEngine::copy(SyncEndpoint giving, SyncFi
             followCloudProgress(run, operation);
             SyncCancelHook hook(run, operation);
             co_await env_.cloud->upload(account, fetched.file, folderId, fileName, operation);
+            *bytes = run.fileBytesTotal;
             break;
         }
         case SyncKind::nas: {
@@ -316,12 +327,13 @@ QCoro::Task<std::optional<QString>> SyncEngine::copy(SyncEndpoint giving, SyncFi
             NasOperation operation(syncNasProgress(run));
             SyncCancelHook hook(run, operation);
             co_await env_.nas->upload(account, fetched.file, targetPath, operation);
+            *bytes = run.fileBytesTotal;
             break;
         }
         case SyncKind::photos:
             throw InvalidInputError(QStringLiteral("Photo library cannot be a sync target."));
         case SyncKind::local:
-            result = co_await copyToLocal(fetched, file.size, receiving, folder, fileName, run);
+            result = co_await copyToLocal(fetched, file.size, receiving, folder, fileName, run, bytes);
             break;
         }
     }
@@ -334,8 +346,10 @@ QCoro::Task<std::optional<QString>> SyncEngine::deliver(SyncEndpoint giving, Syn
     for (size_t attempt = 0;; ++attempt) {
         std::exception_ptr failure;
         try {
-            std::optional<QString> stamp = co_await copy(giving, file, receiving, name, run);
-            run.finishedBytes += run.fileBytesTotal;
+            // The bytes of this file: others may be under way beside it.
+            qint64 bytes = 0;
+            std::optional<QString> stamp = co_await copyCounted(giving, file, receiving, name, run, &bytes);
+            run.finishedBytes += bytes;
             co_return stamp;
         } catch (...) {
             failure = std::current_exception();

@@ -66,8 +66,10 @@ struct SyncEnvironment {
     std::function<QStringList()> privateFolders;
     // The clock of the conflict copies' names.
     std::function<QDateTime()> nowUtc;
-    // Local files hashed at once during a scan.
+    // Hashing jobs of a local scan under way at once (each job a run of files).
     int hashesAtOnce = 8;
+    // Small files between two local folders copied at once during a pass.
+    int deliveriesAtOnce = 8;
     // The network the Wi-Fi rule reads (none: the system's, made on first use).
     std::shared_ptr<SyncConnectivity> connectivity;
     // The peers a required peer is looked for among; none: such a profile never runs.
@@ -89,6 +91,8 @@ struct SyncPassState {
 // Limits of a scan.
 inline constexpr int kSyncMaxDepth = 32;
 inline constexpr int kSyncMaxFiles = 100'000;
+// A local copy goes in steps of this many bytes, with the run's checks between them.
+inline constexpr qint64 syncCopyChunk = 8 << 20;
 
 class SyncEngine {
 public:
@@ -139,7 +143,12 @@ private:
     QCoro::Task<void> walkCloud(RemoteWalk& walk, CloudAccount account, QString folderId, int level, QString relative);
     QCoro::Task<void> record(RemoteWalk& walk, SyncFile& file);
     QCoro::Task<std::optional<QString>> copyToLocal(SyncFetched fetched, qint64 size, SyncEndpoint receiving,
-                                                    QString folder, QString fileName, SyncRun& run);
+                                                    QString folder, QString fileName, SyncRun& run, qint64* bytes);
+    // `copy`, telling the bytes it carried.
+    QCoro::Task<std::optional<QString>> copyCounted(SyncEndpoint giving, SyncFile file, SyncEndpoint receiving,
+                                                    QString name, SyncRun& run, qint64* bytes);
+    // Whether a pass may deliver this file while others are under way.
+    bool deliversAlongside(const SyncEndpoint& giving, const SyncEndpoint& receiving, const SyncFile& file) const;
 
     SyncEnvironment env_;
 };
@@ -162,6 +171,18 @@ QStringList syncSystemPrivateFolders();
 bool syncWithin(const QString& path, const QString& folder);
 // True for a run's cancel; with `alsoTransfers` also for a NAS or cloud transfer's own cancel.
 bool syncCancelledBy(std::exception_ptr error, bool alsoTransfers);
+
+// The length and SHA-256 of a regular local file (links not followed), read in full; blocking,
+// for the worker pool. Throws FileSystemException.
+struct SyncLocalDigest {
+    qint64 length = 0;
+    QString hex;
+    // "<length>:<hex>"
+    QString stamp() const;
+};
+SyncLocalDigest syncLocalDigest(const QString& path);
+// The same for a file open for reading at `fd` (read from its start; `path` names it in errors).
+SyncLocalDigest syncLocalDigestOf(int fd, const QString& path);
 
 // Paths of the scan whose stamp differs from the baseline's (a "*" entry counts as unchanged).
 QStringList syncChanged(const SyncScan& scan, const SyncBaseline& baseline);

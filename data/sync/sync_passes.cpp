@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <deque>
+
 namespace tandelo {
 
 namespace {
@@ -125,6 +127,31 @@ QCoro::Task<bool> SyncEngine::sameContent(SyncEndpoint a, SyncFile fileA, SyncEn
     co_return same;
 }
 
+namespace {
+
+// One changed path of a pass, from the decision to its result.
+struct PassItem {
+    QString path;
+    SyncFile file;
+    bool conflict = false;
+    std::optional<SyncFile> match;
+    QString name;
+    std::optional<QCoro::Task<std::optional<QString>>> delivery;
+    std::optional<QString> stamp;
+    std::exception_ptr failure;
+};
+
+} // namespace
+
+bool SyncEngine::deliversAlongside(const SyncEndpoint& giving, const SyncEndpoint& receiving, const SyncFile& file) const
+{
+    // A small file between two local folders is copied in one step of the pool, so several can
+    // be under way at once; anything else (a remote side, a file of several chunks, whose
+    // progress and cancel follow that one file) goes alone.
+    return env_.deliveriesAtOnce > 1 && giving.kind() == SyncKind::local && receiving.kind() == SyncKind::local
+        && file.size < syncCopyChunk;
+}
+
 QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, QStringList changed,
                                    const SyncScan& givingScan, const SyncScan& receivingScan,
                                    SyncBaseline& givingBaseline, SyncBaseline& receivingBaseline,
@@ -138,65 +165,146 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
         byLowerCase.insert(file.path.toLower(), &file);
         receivingPaths.insert(file.path);
     }
-    for (const QString& path : changed) {
-        co_await run.check();
-        if (state.gate)
-            co_await state.gate();
-        std::exception_ptr failure;
-        try {
-            const SyncFile* found = givingScan.find(path);
-            if (!found)
-                throw StateError(QStringLiteral("A changed file is missing from its scan."));
-            const SyncFile file = *found;
-            const SyncFile* there = byLowerCase.value(path.toLower(), nullptr);
-            std::optional<SyncFile> match;
-            if (there) {
-                std::vector<SyncFile> candidates{*there};
-                for (SyncFile& version : syncVersionsOf(path, receivingScan))
-                    candidates.push_back(std::move(version));
-                for (const SyncFile& candidate : candidates) {
-                    if (co_await sameContent(giving, file, receiving, candidate, run)) {
-                        match = candidate;
-                        break;
-                    }
+    constexpr int checkpointEvery = 20;
+
+    // Which file travels under which name, or which file on the other side it already is. Reads
+    // only the scans made before the pass, so it can run ahead of earlier files' deliveries.
+    auto decide = [&](PassItem& item) -> QCoro::Task<void> {
+        const SyncFile* found = givingScan.find(item.path);
+        if (!found)
+            throw StateError(QStringLiteral("A changed file is missing from its scan."));
+        item.file = *found;
+        const SyncFile* there = byLowerCase.value(item.path.toLower(), nullptr);
+        item.conflict = there != nullptr;
+        if (there) {
+            std::vector<SyncFile> candidates{*there};
+            for (SyncFile& version : syncVersionsOf(item.path, receivingScan))
+                candidates.push_back(std::move(version));
+            for (const SyncFile& candidate : candidates) {
+                if (co_await sameContent(giving, item.file, receiving, candidate, run)) {
+                    item.match = candidate;
+                    co_return;
                 }
             }
-            if (match) {
-                receivingBaseline.insert(match->path, match->stamp);
-            } else {
-                const QString name = there ? syncVersioned(path, receivingPaths, env_.nowUtc()) : path;
-                const std::optional<QString> stamp = co_await deliver(giving, file, receiving, name, run);
-                deliveries.insert(name, stamp);
-                receivingBaseline.insert(name, stamp.value_or(QStringLiteral("*")));
-                if (there)
-                    ++state.conflicts;
-                ++state.copied;
-            }
-            givingBaseline.insert(path, file.stamp);
-            if (++state.sinceCheckpoint >= 20 && state.checkpoint)
-                co_await state.checkpoint();
+        }
+        item.name = there ? syncVersioned(item.path, receivingPaths, env_.nowUtc()) : item.path;
+    };
+    // The result of a delivery under way, or its failure.
+    auto settle = [&](PassItem& item) -> QCoro::Task<void> {
+        if (!item.delivery)
+            co_return;
+        QCoro::Task<std::optional<QString>> task = std::move(*item.delivery);
+        item.delivery.reset();
+        try {
+            item.stamp = co_await std::move(task);
         } catch (...) {
-            failure = std::current_exception();
+            item.failure = std::current_exception();
+        }
+    };
+    // What a handled file changes in the baselines and the counters.
+    auto record = [&](const PassItem& item) {
+        if (item.match) {
+            receivingBaseline.insert(item.match->path, item.match->stamp);
+        } else {
+            deliveries.insert(item.name, item.stamp);
+            receivingBaseline.insert(item.name, item.stamp.value_or(QStringLiteral("*")));
+            if (item.conflict)
+                ++state.conflicts;
+            ++state.copied;
+        }
+        givingBaseline.insert(item.path, item.file.stamp);
+    };
+
+    std::deque<PassItem> underWay;
+    // Once the run ends, what is still under way is waited for, and what arrived is recorded
+    // (the failure path's checkpoint saves it).
+    auto drain = [&]() -> QCoro::Task<void> {
+        while (!underWay.empty()) {
+            PassItem item = std::move(underWay.front());
+            underWay.pop_front();
+            co_await settle(item);
+            if (!item.failure) {
+                record(item);
+                ++state.sinceCheckpoint;
+            }
+        }
+    };
+    // Takes the oldest file's outcome into the run, in the order of the changed paths.
+    auto finishOldest = [&]() -> QCoro::Task<void> {
+        PassItem item = std::move(underWay.front());
+        underWay.pop_front();
+        co_await settle(item);
+        std::exception_ptr failure = item.failure;
+        if (!failure) {
+            try {
+                record(item);
+                if (++state.sinceCheckpoint >= checkpointEvery && state.checkpoint)
+                    co_await state.checkpoint();
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
         if (failure) {
-            if (run.cancelled || run.interruption)
-                std::rethrow_exception(failure);
             const QString code = syncFailureCode(failure);
-            if (syncCancelledBy(failure, false) || isFatalSyncCode(code))
+            if (run.cancelled || run.interruption || syncCancelledBy(failure, false) || isFatalSyncCode(code)) {
+                co_await drain();
                 std::rethrow_exception(failure);
+            }
             ++state.failed;
-            failed.insert(path);
+            failed.insert(item.path);
             if (!state.firstFailure)
                 state.firstFailure = code;
         }
-        run.currentFile = path;
+        run.currentFile = item.path;
         ++run.filesDone;
         run.cancelCurrent = nullptr;
         run.fileBytesDone = 0;
         run.fileBytesTotal = 0;
         if (run.onChange)
             run.onChange();
+    };
+
+    for (const QString& path : changed) {
+        std::exception_ptr ending;
+        try {
+            co_await run.check();
+            if (state.gate)
+                co_await state.gate();
+        } catch (...) {
+            ending = std::current_exception();
+        }
+        if (ending) {
+            co_await drain();
+            std::rethrow_exception(ending);
+        }
+        PassItem item;
+        item.path = path;
+        try {
+            co_await decide(item);
+        } catch (...) {
+            item.failure = std::current_exception();
+        }
+        const bool travels = !item.failure && !item.match;
+        const bool alone = travels && !deliversAlongside(giving, receiving, item.file);
+        if (alone) {
+            // Everything before it is finished first.
+            while (!underWay.empty())
+                co_await finishOldest();
+        }
+        if (travels)
+            item.delivery.emplace(deliver(giving, item.file, receiving, item.name, run));
+        underWay.push_back(std::move(item));
+        // The snapshot is saved after every 20th handled file, before the next one starts, so no
+        // more are under way than that checkpoint leaves room for.
+        auto full = [&] {
+            const int handled = state.sinceCheckpoint % checkpointEvery + int(underWay.size());
+            return handled >= checkpointEvery || int(underWay.size()) >= env_.deliveriesAtOnce;
+        };
+        while (!underWay.empty() && (alone || full()))
+            co_await finishOldest();
     }
+    while (!underWay.empty())
+        co_await finishOldest();
 }
 
 QCoro::Task<SyncBaseline> SyncEngine::finalBaseline(SyncEndpoint side, SyncScan scan, SyncBaseline stored,

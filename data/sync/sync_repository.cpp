@@ -176,36 +176,55 @@ QCoro::Task<void> SyncRepository::saveSnapshotText(const QString& profileId, std
     return prefs().setUtf8String(snapshotKey(profileId), std::move(text));
 }
 
-void SyncSnapshotText::append(std::string& out, QHash<QString, Entry>& cache, const SyncBaseline& baseline)
+void SyncSnapshotText::append(std::string& out, std::vector<Entry>& kept, const SyncBaseline& baseline)
 {
+    // Both in the order of the paths: one step through the kept entries for each path.
+    std::vector<Entry> next;
+    next.reserve(size_t(baseline.size()));
+    size_t at = 0;
     out += '{';
-    bool first = true;
+    // A kept text shares its path and stamp with the baseline's own until either changes, so
+    // most comparisons need not read the characters.
+    const auto same = [](const QString& a, const QString& b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
+    const auto orderOf = [](const QString& a, const QString& b) {
+        return a.constData() == b.constData() && a.size() == b.size() ? 0 : QString::compare(a, b);
+    };
     for (auto it = baseline.begin(); it != baseline.end(); ++it) {
-        if (!first)
-            out += ',';
-        first = false;
-        Entry& entry = cache[it.key()];
-        if (entry.text.empty() || entry.stamp != it.value()) {
+        int order = 1;
+        while (at < kept.size() && (order = orderOf(kept[at].path, it.key())) < 0)
+            ++at;  // a path no longer in the baseline
+        Entry entry;
+        if (at < kept.size() && order == 0)
+            entry = std::move(kept[at++]);
+        if (entry.text.empty() || !same(entry.stamp, it.value())) {
+            entry.path = it.key();
             entry.stamp = it.value();
             entry.text.clear();
             appendText(entry.text, it.key());
             entry.text += ':';
             appendText(entry.text, it.value());
         }
+        if (!next.empty())
+            out += ',';
         out += entry.text;
+        next.push_back(std::move(entry));
     }
     out += '}';
+    kept = std::move(next);
 }
 
 std::string SyncSnapshotText::of(const SyncBaseline& source, const SyncBaseline& target)
 {
     std::string out;
-    out.reserve(source_.size() * 100 + target_.size() * 100 + 32);
+    out.reserve(length_ + 4096);
     out += "{\"source\":";
     append(out, source_, source);
     out += ",\"target\":";
     append(out, target_, target);
     out += '}';
+    length_ = out.size();
     return out;
 }
 

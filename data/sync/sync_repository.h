@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tandelo {
 
@@ -59,21 +60,24 @@ private:
 };
 
 // The JSON text of a snapshot, built again at every checkpoint of a run. Each entry is encoded
-// once and kept, so a checkpoint costs a walk over the baselines and a copy rather than a new
-// encoding of every path of a side (which may hold 100,000).
+// once and kept in the baseline's own order, so a checkpoint costs one walk over each baseline
+// beside its kept entries and a copy, rather than a new encoding of every path of a side (which
+// may hold 100,000) or a lookup for each.
 class SyncSnapshotText {
 public:
     std::string of(const SyncBaseline& source, const SyncBaseline& target);
 
 private:
     struct Entry {
+        QString path;
         QString stamp;
         std::string text;
     };
-    static void append(std::string& out, QHash<QString, Entry>& cache, const SyncBaseline& baseline);
+    static void append(std::string& out, std::vector<Entry>& kept, const SyncBaseline& baseline);
 
-    QHash<QString, Entry> source_;
-    QHash<QString, Entry> target_;
+    std::vector<Entry> source_;
+    std::vector<Entry> target_;
+    size_t length_ = 0;
 };
 
 } // namespace tandelo

@@ -269,7 +269,9 @@ TEST_F(SyncWifiTest, WifiOnlyRunsOnWifiOrAWiredNetworkAndALostNetworkInterruptsT
     SyncRunOptions options;
     bool dropped = false;
     options.gate = [&]() -> QCoro::Task<void> {
-        if (!dropped && treeOf(f.target()).size() == 5) {
+        // Several small files may be under way at once: the network goes once five or more
+        // have arrived.
+        if (!dropped && treeOf(f.target()).size() >= 5) {
             dropped = true;
             nm_.switchTo(QStringLiteral("gsm"));
         }

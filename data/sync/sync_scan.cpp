@@ -43,7 +43,17 @@ bool isLocalPartFile(const QString& name)
 struct LocalEntry {
     QString name;
     engine_files::EntryType type;
+    qint64 size = 0;
 };
+
+engine_files::EntryType typeOf(const struct stat& st)
+{
+    if (S_ISREG(st.st_mode))
+        return engine_files::EntryType::file;
+    if (S_ISDIR(st.st_mode))
+        return engine_files::EntryType::directory;
+    return engine_files::EntryType::other;
+}
 
 // The folder's entries in the order the file system lists them, links not followed. Part files
 // that a killed run left behind are removed on the way: a live writer holds a lock on its part
@@ -53,7 +63,10 @@ std::vector<LocalEntry> listLocal(const QString& folder)
     std::vector<LocalEntry> entries;
     for (const QString& name : engine_files::listNames(folder)) {
         const QString full = folder + QLatin1Char('/') + name;
-        const auto type = engine_files::entryType(full);
+        struct stat st {};
+        if (::lstat(native(full).constData(), &st) != 0)
+            continue;  // gone since the listing
+        const auto type = typeOf(st);
         if (type == engine_files::EntryType::file && isLocalPartFile(name)) {
             const int fd = ::open(native(full).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             if (fd >= 0) {
@@ -63,7 +76,7 @@ std::vector<LocalEntry> listLocal(const QString& folder)
             }
             continue;
         }
-        entries.push_back({name, type});
+        entries.push_back({name, type, qint64(st.st_size)});
     }
     return entries;
 }
@@ -74,19 +87,23 @@ struct LocalHash {
     std::exception_ptr error;
 };
 
-QFuture<LocalHash> startLocalHash(QString path)
+// Files hashed one after another in one job of the pool, so that a run of small files costs one
+// hand-over for many files; several jobs run at once.
+QFuture<std::vector<LocalHash>> startLocalHashes(QStringList paths)
 {
-    return QtConcurrent::run(engine_files::ioPool(), [path] {
-        LocalHash outcome;
-        try {
-            outcome.length = engine_files::regularFileLength(path);
-            if (outcome.length < 0)
-                throw FileSystemException(QStringLiteral("Not a regular file: %1").arg(path));
-            outcome.hex = engine_files::hashFileBlocking(path, outcome.length, true).hex();
-        } catch (...) {
-            outcome.error = std::current_exception();
+    return QtConcurrent::run(engine_files::ioPool(), [paths = std::move(paths)] {
+        std::vector<LocalHash> outcomes(size_t(paths.size()));
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            LocalHash& outcome = outcomes[size_t(i)];
+            try {
+                const SyncLocalDigest digest = syncLocalDigest(paths[i]);
+                outcome.length = digest.length;
+                outcome.hex = digest.hex;
+            } catch (...) {
+                outcome.error = std::current_exception();
+            }
         }
-        return outcome;
+        return outcomes;
     });
 }
 
@@ -265,29 +282,59 @@ struct SyncEngine::LocalWalk {
     int hashesAtOnce;
     SyncScan scan;
     int met = 0;
-    struct Pending {
-        QString relative;
-        QString full;
-        QFuture<LocalHash> hash;
+    // Files gathered into one hashing job until it holds enough bytes or names.
+    struct Batch {
+        QStringList relatives;
+        QStringList fulls;
+        qint64 bytes = 0;
+        QFuture<std::vector<LocalHash>> hashes;
     };
-    std::deque<Pending> pending;
+    static constexpr qint64 batchBytes = 8 << 20;
+    static constexpr qsizetype batchFiles = 64;
+    Batch gathering;
+    std::deque<Batch> pending;
 
-    // Records the oldest file under way once its hash is done.
+    void add(const QString& relative, const QString& full, qint64 size)
+    {
+        gathering.relatives << relative;
+        gathering.fulls << full;
+        gathering.bytes += size;
+    }
+    bool batchFull() const { return gathering.bytes >= batchBytes || gathering.fulls.size() >= batchFiles; }
+    void submit()
+    {
+        if (gathering.fulls.isEmpty())
+            return;
+        gathering.hashes = startLocalHashes(gathering.fulls);
+        pending.push_back(std::move(gathering));
+        gathering = Batch();
+    }
+    // Records the files of the oldest job under way once it is done, in the walk's order.
     QCoro::Task<void> settleOne()
     {
-        Pending next = std::move(pending.front());
+        Batch next = std::move(pending.front());
         pending.pop_front();
-        LocalHash outcome = co_await next.hash;
-        if (outcome.error)
-            std::rethrow_exception(outcome.error);
-        scan.add(SyncFile{next.relative, QString::number(outcome.length) + QLatin1Char(':') + outcome.hex,
-                          outcome.length, next.full});
+        const std::vector<LocalHash> outcomes = co_await next.hashes;
+        for (size_t i = 0; i < outcomes.size(); ++i) {
+            const LocalHash& outcome = outcomes[i];
+            if (outcome.error)
+                std::rethrow_exception(outcome.error);
+            scan.add(SyncFile{next.relatives[qsizetype(i)],
+                              QString::number(outcome.length) + QLatin1Char(':') + outcome.hex, outcome.length,
+                              next.fulls[qsizetype(i)]});
+        }
+    }
+    QCoro::Task<void> settleAll()
+    {
+        submit();
+        while (!pending.empty())
+            co_await settleOne();
     }
     ~LocalWalk()
     {
         // A scan that fails leaves no hash running on files it no longer owns.
-        for (Pending& p : pending)
-            p.hash.waitForFinished();
+        for (Batch& batch : pending)
+            batch.hashes.waitForFinished();
     }
 };
 
@@ -319,9 +366,12 @@ QCoro::Task<void> SyncEngine::walkLocal(LocalWalk& walk, QString folder, int lev
         if (walk.met >= kSyncMaxFiles)
             tooMany();
         ++walk.met;
-        walk.pending.push_back({path, full, startLocalHash(full)});
-        if (qsizetype(walk.pending.size()) >= walk.hashesAtOnce)
-            co_await walk.settleOne();
+        walk.add(path, full, entry.size);
+        if (walk.batchFull()) {
+            walk.submit();
+            if (qsizetype(walk.pending.size()) >= walk.hashesAtOnce)
+                co_await walk.settleOne();
+        }
     }
 }
 
@@ -422,11 +472,10 @@ QCoro::Task<SyncScan> SyncEngine::scan(SyncEndpoint side, SyncRun& run, std::opt
         const QString root = resolved(side.location());
         if (root.isEmpty())
             throw FileSystemException(QStringLiteral("Folder unavailable: %1").arg(side.location()));
-        LocalWalk walk{run, root, resolvedPrivateFolders(), media, env_.hashesAtOnce, {}, 0, {}};
+        LocalWalk walk{run, root, resolvedPrivateFolders(), media, env_.hashesAtOnce, {}, 0, {}, {}};
         const QString top;
         co_await walkLocal(walk, root, 0, top);
-        while (!walk.pending.empty())
-            co_await walk.settleOne();
+        co_await walk.settleAll();
         co_return std::move(walk.scan);
     }
     case SyncKind::nas: {
@@ -494,10 +543,7 @@ QCoro::Task<QString> SyncEngine::hashRemote(SyncEndpoint side, SyncFile file, Sy
     const SyncFetched fetched = co_await fetch(side, file, run);
     SyncFetchedGuard guard(fetched);
     const QString path = fetched.file;
-    auto work = [path] {
-        const qint64 length = engine_files::regularFileLength(path);
-        return QString::number(length) + QLatin1Char(':') + engine_files::hashFileBlocking(path, length, true).hex();
-    };
+    auto work = [path] { return syncLocalDigest(path).stamp(); };
     auto task = engine_files::offLoop(std::move(work));
     const QString stamp = co_await std::move(task);
     co_return stamp;
