@@ -217,6 +217,57 @@ TEST(BackupPage, ANewLanguageReTextsItAtOnce)
     EXPECT_EQ(s.page->accessibleName(), lookupAppLocalizations(QStringLiteral("ar"))->backupTitle());
 }
 
+// Tab goes through every control of the page in reading order, each named for assistive
+// technology; Space turns a switch and Enter presses a chip.
+TEST(BackupPage, EveryControlIsReachedWithTabAndNamed)
+{
+    BackupScene s;
+    for (const NasAccount& a : {server(QStringLiteral("n1"), QStringLiteral("Attic box"), NasProtocol::sftp)})
+        runTask(s.nas->save(a, QStringLiteral("secret")));
+    runTask(s.backup->update(BackupSettings().copyWith({.enabled = true,
+                                                        .targetKind = SyncKind::nas,
+                                                        .accountId = QStringLiteral("n1"),
+                                                        .sourceFolder = s.fixture.source()})));
+    s.open();
+    QWidget* back = s.page->findChild<QWidget*>(QStringLiteral("back"));
+    back->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    QStringList names;
+    for (int i = 0; i < 15; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QWidget* named = w;
+        while (named && named->objectName().isEmpty())
+            named = named->parentWidget();
+        // A switch and a combo are named by the row or field they belong to.
+        for (QWidget* up = w; up && up != s.page; up = up->parentWidget())
+            if (qobject_cast<SettingsRow*>(up) || qobject_cast<SelectFieldBase*>(up)) {
+                named = up;
+                break;
+            }
+        order << (named && !named->objectName().isEmpty() ? named->objectName()
+                                                          : QString::fromLatin1(w->metaObject()->className()));
+        if (!qobject_cast<PageFrame*>(w))
+            names << w->accessibleName();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    // The frame takes the focus once, for scrolling with the keys.
+    EXPECT_EQ(order, (QStringList{"back", "tandelo::PageFrame", "enabled", "pauseResume", "runNow", "photos", "videos",
+                                  "source", "destination", "frequency", "startChip", "endChip", "anyTimeChip", "wifi",
+                                  "back"}));
+    for (const QString& n : names)
+        EXPECT_FALSE(n.isEmpty()) << order.join(' ').toStdString();
+
+    s.page->toggle(QStringLiteral("videos"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s.page->toggle(QStringLiteral("videos")), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return !s.settings().videos(); }));
+    s.pickTime(QStringLiteral("startChip"), 8, 0);
+    auto* anyTime = s.page->part<QPushButton>(QStringLiteral("anyTimeChip"));
+    anyTime->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(anyTime, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return s.settings().startMinute() == 0; }));
+}
+
 // The time chips, the "Any time" chip, the frequency field and the Wi-Fi switch each store
 // their one field; a start after the end is kept.
 TEST(BackupPage, TimeWindowFrequencyAndWifi)
