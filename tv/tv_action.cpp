@@ -93,8 +93,9 @@ void TvAction::paintEvent(QPaintEvent*)
     const double focus = focused_ ? f : 1.0 - f;
     QColor outlineVariant = theme.colors().outlineVariant.isValid() ? theme.colors().outlineVariant
                                                                       : theme.colors().onSurface;
-    const QColor restFill = o_.selected ? withOpacity(theme.colors().primary, 0.18) : idleFill;
-    const QColor fill = mixed(restFill, withOpacity(theme.colors().primary, 0.32), focus);
+    // Opaque, so that the white text reads the same over the backdrop and over a light dialog.
+    const QColor restFill = o_.selected ? mixed(idleFill, theme.colors().primary, 0.18) : idleFill;
+    const QColor fill = mixed(restFill, mixed(idleFill, theme.colors().primary, 0.32), focus);
     if (focus > 0) {
         // The glow: a soft halo of the accent around the tile.
         for (int i = 13; i >= 1; --i) {

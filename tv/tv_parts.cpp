@@ -16,9 +16,9 @@ QFont tvFont(const QFont& base, int pixels, int weight)
     return f;
 }
 
-TextLabel* tvHeading(ScreenContext& context, const QString& text, int pixels, int weight)
+TextLabel* tvHeading(ScreenContext& context, const QString& text, int pixels, int weight, ColorPick color)
 {
-    auto* l = new TextLabel(context, text, TextRole::titleLarge, weight, colors::white);
+    auto* l = new TextLabel(context, text, TextRole::titleLarge, weight, std::move(color));
     l->setFont(tvFont(l->font(), pixels, weight));
     l->setHeading(true);
     return l;

@@ -18,8 +18,9 @@ class ScreenContext;
 
 // The television's screens give their type in pixels, read from across a room.
 QFont tvFont(const QFont& base, int pixels, int weight = -1);
-// A heading in white at a size of its own.
-TextLabel* tvHeading(ScreenContext& context, const QString& text, int pixels, int weight);
+// A heading at a size of its own, in white over the backdrop (a dialog passes its own colour).
+TextLabel* tvHeading(ScreenContext& context, const QString& text, int pixels, int weight,
+                     ColorPick color = colors::white);
 // Plain text at a size of its own.
 TextLabel* tvText(ScreenContext& context, const QString& text, int pixels, ColorPick color = colors::white);
 // A vertical list over the shell's backdrop that scrolls as the focus moves through it (no bars:

@@ -7,6 +7,7 @@
 #include "tv/tv_action.h"
 #include "tv/tv_file_browser.h"
 #include "tv/tv_offer_dialog.h"
+#include "tv/tv_settings.h"
 #include "tv/tv_shell.h"
 #include "l10n/localization_scope.h"
 #include "testing/async.h"
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tandelo {
 namespace {
@@ -143,6 +146,26 @@ TEST(TvScreenshotTest, TheShellAndTheOfferDialog)
                 QTest::qWait(50);
                 EXPECT_TRUE(h.window->grab().toImage().save(shotPath(QStringLiteral("tv-browser-") + suffix)));
                 h.ctx().navigator().clear();
+
+                // The settings' dialogs: the device name, the language list and a site page.
+                app->shell()->setSection(TvSection::settings);
+                auto* settings = qobject_cast<TvSettings*>(app->shell()->sectionPage());
+                ASSERT_TRUE(settings);
+                const std::pair<const char*, std::function<void()>> dialogs[] = {
+                    {"tv-name-", [settings] { runDetached(settings->editName()); }},
+                    {"tv-language-", [settings] { runDetached(settings->pickLanguage()); }},
+                    {"tv-site-", [settings, &h] {
+                         settings->showSitePage(h.ctx().texts().linkPrivacy(), QStringLiteral("privacy"));
+                     }},
+                };
+                for (const auto& [name, open] : dialogs) {
+                    open();
+                    ASSERT_TRUE(waitUntil([&] { return h.ctx().navigator().top() != nullptr; })) << name;
+                    QTest::qWait(50);
+                    EXPECT_TRUE(h.window->grab().toImage().save(shotPath(QString::fromLatin1(name) + suffix)));
+                    h.ctx().navigator().clear();
+                    ASSERT_TRUE(waitUntil([&] { return !h.ctx().navigator().top(); }));
+                }
             }
 }
 

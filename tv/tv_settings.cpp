@@ -159,7 +159,7 @@ QCoro::Task<void> TvSettings::editName()
     auto* col = new QVBoxLayout(dialog);
     col->setContentsMargins(28, 24, 28, 20);
     col->setSpacing(16);
-    col->addWidget(tvHeading(*c, t.deviceName(), 28, 700));
+    col->addWidget(tvHeading(*c, t.deviceName(), 28, 700, colors::onSurface));
     auto* field = new QLineEdit(c->controller().self() ? c->controller().self()->device().alias() : QString());
     field->setPlaceholderText(t.deviceNameHint());
     field->setMaxLength(64);
@@ -203,7 +203,7 @@ QCoro::Task<void> TvSettings::pickLanguage()
     auto* dialog = new DialogSurface(*c);
     auto* col = new QVBoxLayout(dialog);
     col->setContentsMargins(28, 24, 28, 20);
-    col->addWidget(tvHeading(*c, t.settingsLanguage(), 28, 700));
+    col->addWidget(tvHeading(*c, t.settingsLanguage(), 28, 700, colors::onSurface));
     auto* body = new QWidget;
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -240,7 +240,7 @@ void TvSettings::showSitePage(const QString& label, const QString& page)
     auto* col = new QVBoxLayout(dialog);
     col->setContentsMargins(28, 24, 28, 20);
     col->setSpacing(14);
-    TextLabel* title = tvHeading(c, label, 28, 700);
+    TextLabel* title = tvHeading(c, label, 28, 700, colors::onSurface);
     title->setAlignment(Qt::AlignHCenter);
     col->addWidget(title);
     col->addWidget(new QrView(address, 180, label), 0, Qt::AlignHCenter);

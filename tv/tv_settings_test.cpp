@@ -2,10 +2,12 @@
 
 #include "core/widgets/detached.h"
 #include "core/widgets/navigator.h"
+#include "core/widgets/text_label.h"
 #include "features/devices/qr_view.h"
 #include "features/transfer/transfer_test_support.h"
 #include "tv/tv_action.h"
 #include "tv/tv_shell.h"
+#include "protocol/exceptions.h"
 #include "testing/async.h"
 
 #include <QApplication>
@@ -24,11 +26,21 @@ struct SettingsTv {
     MessengerLink link;
     std::unique_ptr<testing::ScreenHarness> h;
     TvApp* app = nullptr;
+    // The descriptors announced for a new name; announcing fails with `refuseAnnounce` when set.
+    std::shared_ptr<QList<DeviceDescriptor>> announced = std::make_shared<QList<DeviceDescriptor>>();
+    std::shared_ptr<std::optional<QString>> refuseAnnounce = std::make_shared<std::optional<QString>>();
+
     explicit SettingsTv(ApprovalPolicy policy = ApprovalPolicy::askAlways)
     {
         setup.policy = policy;
         auto options = setup.options();
         options.applyPolicy = [](ApprovalPolicy) {};
+        options.updateDevice = [announced = announced, refuse = refuseAnnounce](DeviceDescriptor d) -> QCoro::Task<void> {
+            if (*refuse)
+                throw ProtocolException(**refuse);
+            *announced << d;
+            co_return;
+        };
         h = std::make_unique<testing::ScreenHarness>(std::move(options), QStringLiteral("en"), 1280, 720);
         app = new TvApp(h->ctx(), link.application(), {}, h->window.get());
         app->setGeometry(0, 0, 1280, 720);
@@ -105,19 +117,45 @@ TEST(TvSettingsTest, ASitePageIsAQrCodeOfItsAddress)
     ASSERT_TRUE(waitUntil([&] { return !tv.h->ctx().navigator().top(); }));
 }
 
-TEST(TvSettingsTest, ANameThatCleansToNothingIsRefused)
+TEST(TvSettingsTest, TheDeviceNameIsChangedInItsDialog)
 {
-    SettingsTv tv;
-    tv.page()->tile("Device name")->activate();
-    QLineEdit* field = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return field != nullptr;
-    }));
-    EXPECT_EQ(field->text(), "Studio desktop");
-    field->setText(QStringLiteral("   "));
-    QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return tv.h->ctx().snackBars().currentText() == "Enter a valid device name."; }));
+    struct Case {
+        const char* typed;
+        bool announceFails;
+        const char* name;      // the name afterwards
+        const char* notice;    // none: the dialog closes with no notice
+    };
+    const Case cases[] = {
+        {"  Den TV ", false, "Den TV", nullptr},
+        {"   ", false, "Studio desktop", "Enter a valid device name."},
+        {"Den TV", true, "Studio desktop", "Enter a valid device name."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SettingsTv tv;
+        *tv.refuseAnnounce = c.announceFails ? std::optional<QString>(QStringLiteral("announce failed")) : std::nullopt;
+        tv.page()->tile("Device name")->activate();
+        QLineEdit* field = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return field != nullptr;
+        }));
+        EXPECT_EQ(field->text(), "Studio desktop");
+        EXPECT_EQ(field->maxLength(), 64);
+        field->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        if (c.notice) {
+            ASSERT_TRUE(waitUntil([&] { return tv.h->ctx().snackBars().currentText() == QString::fromUtf8(c.notice); }));
+            EXPECT_TRUE(tv.announced->isEmpty());
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return tv.page()->tile("Device name")->subtitle() == QString::fromUtf8(c.name); }));
+            ASSERT_EQ(tv.announced->size(), 1);
+            EXPECT_EQ(tv.announced->first().alias(), QString::fromUtf8(c.name));
+            EXPECT_EQ(tv.app->shell()->aliasLabel()->text(), QString::fromUtf8(c.name));
+            EXPECT_FALSE(tv.h->ctx().navigator().top());
+        }
+        EXPECT_EQ(tv.h->controller->self()->device().alias(), QString::fromUtf8(c.name));
+    }
 }
 
 TEST(TvSettingsTest, ALanguageIsPickedFromTheList)
