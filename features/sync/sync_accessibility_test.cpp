@@ -123,6 +123,10 @@ TEST(SyncAccessibility, ThePageAndTheDialogAreNamedAndReachedWithTab)
         EXPECT_EQ(walk.exitCode, 0) << walk.report.toStdString();
         for (const QString& line : c.expected)
             EXPECT_TRUE(walk.report.contains(line)) << line.toStdString() << "\n" << walk.report.toStdString();
+        // Asked to end, the program ends by itself and removes its sample folder.
+        demo.process->terminate();
+        EXPECT_TRUE(demo.process->waitForFinished(10000));
+        EXPECT_EQ(demo.process->exitCode(), 0);
     }
 }
 

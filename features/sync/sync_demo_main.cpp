@@ -16,14 +16,28 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSocketNotifier>
 #include <QVBoxLayout>
+
+#include <sys/signalfd.h>
+
+#include <csignal>
 
 using namespace tandelo;
 using namespace tandelo::testing;
 
 int main(int argc, char** argv)
 {
+    // The test ends the program with SIGTERM: quit the event loop then, so that the sample
+    // folder is removed. Blocked before any thread starts, so that every thread keeps it blocked.
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    sigprocmask(SIG_BLOCK, &term, nullptr);
+    const int termFd = signalfd(-1, &term, SFD_CLOEXEC);
     QApplication app(argc, argv);
+    QSocketNotifier termNotifier(termFd, QSocketNotifier::Read);
+    QObject::connect(&termNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     QCoreApplication::setApplicationName(QStringLiteral("tandelo_sync_demo"));
     QCommandLineParser cli;
     cli.addOptions({{"language", "interface language", "code", "en"},
