@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "core/theme/material_icons.h"
 #include "core/widgets/buttons.h"
+#include "core/widgets/detached.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/furniture.h"
 #include "core/widgets/navigator.h"
@@ -1064,12 +1065,24 @@ void CloudsPage::runMenuEntry(const CloudItem& item, const QString& value)
 {
     if (value == QLatin1String("rename"))
         rename(item);
+    else if (value == QLatin1String("folder"))
+        copyFolder(item);
     else if (value == QLatin1String("download"))
         download(item);
     else if (value == QLatin1String("copy"))
         copy(item);
     else if (value == QLatin1String("send"))
         sendToDevice(item);
+}
+
+void CloudsPage::copyFolder(const CloudItem& folder)
+{
+    if (!account_)
+        return;
+    FolderCopyOptions options = options_.folderCopy;
+    options.source = SyncEndpoint(SyncKind::cloud, folder.id(), account_->id());
+    options.name = folder.name();
+    runDetached(copyFolderFlow(context_, this, std::move(options)));
 }
 
 void CloudsPage::showProgress()

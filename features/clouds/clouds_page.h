@@ -2,6 +2,7 @@
 
 #include "core/layout/layout_class.h"
 #include "data/cloud/cloud_service.h"
+#include "features/sync/folder_copy.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -71,6 +72,8 @@ struct CloudsPageOptions {
     std::shared_ptr<CloudFileDialogs> dialogs;
     // Where uploads are staged; the platform's temporary folder when empty.
     QString temporaryFolder;
+    // What the folder copy started from an entry is given besides its folder and name.
+    FolderCopyOptions folderCopy;
 };
 
 class CloudTile;
@@ -128,6 +131,8 @@ public:
     QCoro::Task<void> upload();
     QCoro::Task<void> copy(CloudItem item);
     QCoro::Task<void> sendToDevice(CloudItem item);
+    // Starts the folder copy of a folder of the selected drive.
+    void copyFolder(const CloudItem& folder);
     // The item menu's entries for the item: value and label, in order.
     QList<std::pair<QString, QString>> menuEntries(const CloudItem& item) const;
     void runMenuEntry(const CloudItem& item, const QString& value);

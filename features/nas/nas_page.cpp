@@ -774,6 +774,10 @@ void NasPage::entryMenu(const NasItem& item, QWidget* anchor)
 {
     const AppLocalizations& t = context_.texts();
     QList<QAction*> actions;
+    const std::optional<NasAccount>& account = model_->account();
+    if (item.isFolder() && account && account->protocol() != NasProtocol::smb2)
+        actions << menuAction(context_, QStringLiteral("folder"), QStringLiteral("drive_folder_upload"), t.folderCopy(),
+                              anchor);
     if (!item.isFolder()) {
         actions << menuAction(context_, QStringLiteral("download"), QStringLiteral("download"), t.nasDownload(), anchor)
                 << menuAction(context_, QStringLiteral("nas"), QStringLiteral("dns"), t.nasCopyServer(), anchor)
@@ -792,7 +796,9 @@ void NasPage::entryMenu(const NasItem& item, QWidget* anchor)
             co_return;
         NasPageModel* m = self->model_;
         const QString value = choice->toString();
-        if (value == u"download")
+        if (value == u"folder")
+            self->copyFolder(item);
+        else if (value == u"download")
             co_await m->download(item);
         else if (value == u"nas")
             co_await m->copyToServer(item);
@@ -803,6 +809,17 @@ void NasPage::entryMenu(const NasItem& item, QWidget* anchor)
         else if (value == u"rename")
             co_await m->rename(item);
     }(self, &context_, anchor, actions, item));
+}
+
+void NasPage::copyFolder(const NasItem& folder)
+{
+    const std::optional<NasAccount>& account = model_->account();
+    if (!account)
+        return;
+    FolderCopyOptions options = folderCopy_;
+    options.source = SyncEndpoint(SyncKind::nas, folder.path(), account->id());
+    options.name = folder.name();
+    runDetached(copyFolderFlow(context_, this, std::move(options)));
 }
 
 void NasPage::rebuildAccounts()

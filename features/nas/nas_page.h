@@ -2,6 +2,7 @@
 
 #include "core/widgets/sync.h"
 #include "features/nas/nas_page_model.h"
+#include "features/sync/folder_copy.h"
 
 #include <QList>
 #include <QPointer>
@@ -65,6 +66,8 @@ public:
     // Every text the page shows now (tests and assistive technology).
     QStringList shownTexts() const;
     void syncNow() { sync(); }
+    // What the folder copy started from an entry is given besides its folder and name.
+    void setFolderCopy(FolderCopyOptions options) { folderCopy_ = std::move(options); }
 
 private:
     void build();
@@ -74,6 +77,7 @@ private:
     QWidget* entryCard(const NasItem& item);
     QWidget* accountCard(const NasAccount& account);
     void entryMenu(const NasItem& item, QWidget* anchor);
+    void copyFolder(const NasItem& folder);
     void accountMenu(const NasAccount& account, QWidget* anchor);
 
     ScreenContext& context_;
@@ -113,6 +117,7 @@ private:
     std::optional<QString> builtSelection_;
     QList<NasItem> builtItems_;
     std::optional<bool> builtBusy_;
+    FolderCopyOptions folderCopy_;
 };
 
 } // namespace tandelo

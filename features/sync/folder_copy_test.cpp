@@ -4,6 +4,7 @@
 // both themes and right to left.
 
 #include "features/sync/folder_copy.h"
+#include "features/sync/folder_copy_test_support.h"
 
 #include "core/widgets/detached.h"
 #include "core/widgets/navigator.h"
@@ -64,22 +65,6 @@ QByteArray patterned(qsizetype size, int seed)
     return bytes;
 }
 
-QCoro::Task<std::optional<QString>> answerWith(std::optional<QString> answer)
-{
-    co_return answer;
-}
-
-// The folder chooser as the user answers it: the given folders in turn, then nothing.
-std::function<QCoro::Task<std::optional<QString>>()> choosing(QStringList folders, std::shared_ptr<int> asked = {})
-{
-    auto left = std::make_shared<QStringList>(std::move(folders));
-    return [left, asked]() {
-        if (asked)
-            ++*asked;
-        return answerWith(left->isEmpty() ? std::nullopt : std::optional<QString>(left->takeFirst()));
-    };
-}
-
 QCoro::Task<void> flowThenMark(ScreenContext& context, QWidget* screen, FolderCopyOptions options,
                                std::shared_ptr<bool> finished)
 {
@@ -116,48 +101,10 @@ struct FlowScene {
     }
     const AppLocalizations& t() { return screen.ctx().texts(); }
     OverlayRoute* top() { return screen.ctx().navigator().top(); }
-    // The rows of the choice dialog on top, once it is shown: title and subtitle.
-    QList<ChoiceRow*> rows()
-    {
-        QList<ChoiceRow*> found;
-        waitUntil([&] {
-            found = top() ? top()->findChildren<ChoiceRow*>() : QList<ChoiceRow*>();
-            return top() && !top()->findChild<FolderCopyProgress*>() && !top()->findChild<QLineEdit*>();
-        });
-        return found;
-    }
-    QStringList rowTexts()
-    {
-        QStringList texts;
-        for (ChoiceRow* r : rows())
-            texts << r->accessibleName() + QStringLiteral(" | ") + r->accessibleDescription();
-        return texts;
-    }
-    void choose(const QString& title)
-    {
-        for (ChoiceRow* r : rows()) {
-            if (r->accessibleName() == title) {
-                QTest::mouseClick(r, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no choice " << title.toStdString();
-    }
-    QLineEdit* nameField()
-    {
-        QLineEdit* edit = nullptr;
-        waitUntil([&] { return top() && (edit = top()->findChild<QLineEdit*>()) != nullptr; });
-        return edit;
-    }
-    void answerName(const QString& name)
-    {
-        QLineEdit* edit = nameField();
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
+    QStringList rowTexts() { return testing::choiceTexts(screen.ctx()); }
+    void choose(const QString& title) { testing::chooseRow(screen.ctx(), title); }
+    QLineEdit* nameField() { return testing::nameField(screen.ctx()); }
+    void answerName(const QString& name) { testing::answerName(screen.ctx(), name); }
     FolderCopyProgress* progress()
     {
         FolderCopyProgress* shown = nullptr;
@@ -166,10 +113,7 @@ struct FlowScene {
     }
     bool says(const QString& text, std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
-        const bool shown = waitUntil([&] { return screen.ctx().snackBars().currentText() == text; }, limit);
-        if (!shown)
-            ADD_FAILURE() << "the message reads \"" << screen.ctx().snackBars().currentText().toStdString() << "\"";
-        return shown;
+        return testing::snackSays(screen.ctx(), text, limit);
     }
     // A google folder of the stand-in with files of these names and bytes.
     CloudItem driveFolder(const CloudAccount& account, const QString& name, const QMap<QString, QByteArray>& files)
@@ -298,7 +242,7 @@ TEST(FolderCopyFlow, ALocalFolderGoesIntoANewFolderAtTheTopOfADrive)
     for (auto [path, bytes] : files.asKeyValueRange())
         testing::writeFile(photos + u'/' + path, bytes);
     FolderCopyOptions o;
-    o.pickFolder = choosing({photos});
+    o.pickFolder = testing::choosingFolders({photos});
     auto finished = s.start(o);
     EXPECT_EQ(s.rowTexts(), QStringList{QStringLiteral("Google Drive | ") + account.label()});
     s.choose(QStringLiteral("Google Drive"));
@@ -329,7 +273,7 @@ TEST(FolderCopyFlow, UnreadableAccountsLeaveOnlyThisDeviceAndABlankNameCopiesNot
     FolderCopyOptions o;
     o.source = SyncEndpoint(SyncKind::cloud, QStringLiteral("anything"), QStringLiteral("c1"));
     o.name = QStringLiteral("Trip");
-    o.pickFolder = choosing({target}, asked);
+    o.pickFolder = testing::choosingFolders({target}, asked);
 
     auto closed = s.start(o);
     EXPECT_EQ(s.rowTexts(), QStringList{s.t().syncLocal() + QStringLiteral(" | ") + s.t().folderCopyDevice()});
@@ -370,7 +314,7 @@ TEST(FolderCopyFlow, TheProgressStaysOnBackHidesOnCloseAndCancelStopsTheCopy)
     FolderCopyOptions o;
     o.source = SyncEndpoint(SyncKind::cloud, folder.id(), account.id());
     o.name = folder.name();
-    o.pickFolder = choosing({target, target, target});
+    o.pickFolder = testing::choosingFolders({target, target, target});
     s.cloud.standin.faults({{"download_stall", {{"after", 1000}, {"seconds", 2}}}});
 
     auto first = s.start(o);
@@ -435,7 +379,7 @@ TEST(FolderCopyServers, ALocalFolderGoesToANewSftpFolderAndTheSameNameInCapitals
     for (auto [path, bytes] : files.asKeyValueRange())
         testing::writeFile(holiday + u'/' + path, bytes);
     FolderCopyOptions o;
-    o.pickFolder = choosing({holiday, holiday});
+    o.pickFolder = testing::choosingFolders({holiday, holiday});
     const QString label = s.t().syncNas();
 
     auto first = s.start(o);
