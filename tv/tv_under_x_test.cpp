@@ -11,6 +11,7 @@
 #include "data/preferences.h"
 #include "net/secret_store.h"
 #include "net/transfer_engine_test_support.h"
+#include "core/widgets/navigator.h"
 #include "tv/tv_action.h"
 #include "tv/tv_offer_dialog.h"
 #include "tv/tv_shell.h"
@@ -216,7 +217,8 @@ TEST(TvUnderXTest, DISABLED_Scenario)
 
 // Runs in the child process that the test below starts inside host A's namespace, with A's
 // avahi-daemon on its system bus: the desktop program in host B finds the television and
-// sends it a photo, which the remote accepts.
+// sends it a photo, which the remote accepts; then the remote picks a folder of the
+// television's storage in the file browser and sends it to the desktop.
 TEST(TvUnderXTest, DISABLED_FromADesktop)
 {
     const QString home = qEnvironmentVariable("TANDELO_TV_HOME");
@@ -255,6 +257,61 @@ TEST(TvUnderXTest, DISABLED_FromADesktop)
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(home + QStringLiteral("/../sender-done")); }, std::chrono::seconds(20)));
     QTest::qWait(200);
     grab(television.gate.get(), "desktop-received");
+
+    // Back the other way: a folder of the television's storage, chosen in the file browser and
+    // sent to the desktop, all with the remote.
+    const QString storage = home + QStringLiteral("/tv");
+    writeFile(storage + QStringLiteral("/Holiday/a.jpg"), randomBytes(120000));
+    writeFile(storage + QStringLiteral("/Holiday/Sub/b.jpg"), randomBytes(80000));
+    television.native.answers.insert(
+        QStringLiteral("roots"), MethodResult::success(encodableMap({{"internal", storage}, {"allFiles", "ask"}})));
+    TvShell& shell = *television.tv->shell();
+    Navigator& navigator = television.tv->context().navigator();
+    press("Return"); // closes the finished transfer's dialog
+    ASSERT_TRUE(waitUntil([&] { return !navigator.top(); }));
+    const auto focusedLabel = [] {
+        auto* a = qobject_cast<TvAction*>(QApplication::focusWidget());
+        return a ? a->label() : QString();
+    };
+    // Up to the tabs, along them to Send, and Select.
+    for (int i = 0; i < 6 && !qobject_cast<TvAction*>(QApplication::focusWidget()); ++i)
+        press("Up");
+    for (int i = 0; i < 6 && focusedLabel() != QStringLiteral("Inbox"); ++i)
+        press("Up");
+    ASSERT_EQ(focusedLabel(), QStringLiteral("Inbox"));
+    press("Right");
+    press("Return");
+    ASSERT_EQ(shell.section(), TvSection::send);
+    press("Down");
+    press("Right");
+    ASSERT_EQ(focusedLabel(), QStringLiteral("Choose files"));
+    press("Return");
+    ASSERT_TRUE(waitUntil([&] { return focusedLabel() == QStringLiteral("TV storage"); }));
+    press("Return");
+    ASSERT_TRUE(waitUntil([&] { return focusedLabel() == QStringLiteral("Holiday"); }));
+    press("Return");
+    ASSERT_TRUE(waitUntil([&] { return focusedLabel() == QStringLiteral("Send this folder"); }));
+    QTest::qWait(200);
+    grab(television.gate.get(), "browser");
+    press("Return");
+    ASSERT_TRUE(waitUntil([&] { return shell.selection().size() == 2 && !navigator.top(); }));
+    // Down through the section to the desktop's tile, and Select sends the folder to it.
+    const QString deskAlias = qEnvironmentVariable("TANDELO_DESK_ALIAS");
+    for (int i = 0; i < 8 && focusedLabel() != deskAlias; ++i)
+        press("Down");
+    ASSERT_EQ(focusedLabel(), deskAlias);
+    grab(television.gate.get(), "send-folder");
+    press("Return");
+    std::printf("TV SENT\n");
+    std::fflush(stdout);
+    const auto sent = [&] {
+        for (const TransferSession& s : controller.transfers().currentSessions())
+            if (s.direction() == TransferDirection::send && s.state() == TransferState::completed)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(sent, std::chrono::seconds(30)));
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(home + QStringLiteral("/../desk-done")); }, std::chrono::seconds(20)));
 }
 
 // The child's output and how it ended.
@@ -352,15 +409,26 @@ TEST(TvUnderXTest, TheRemoteAcceptsAPhotoFromADesktopInAnotherNamespace)
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     env.insert(QStringLiteral("TANDELO_TV_HOME"), tvHome);
     env.insert(QStringLiteral("TANDELO_DESK_FINGERPRINT"), QString::fromStdString(deskFingerprint));
+    env.insert(QStringLiteral("TANDELO_DESK_ALIAS"), QString::fromStdString(ready->value("alias", "")));
     QProcess child;
     child.setProcessEnvironment(env);
     // Once the television is up, the desktop finds it and sends it the photo.
     std::string sendAnswer;
     bool senderCompleted = false;
+    std::optional<Json> folderReceived;
     auto onLine = [&](const QString& line) {
         if (line == QStringLiteral("TV RECEIVED")) {
             senderCompleted = desk.waitFor(QStringLiteral("SESSION"), sessionIs("send", "completed")).has_value();
             writeFile(tvDir.filePath(QStringLiteral("sender-done")), {});
+            return;
+        }
+        if (line == QStringLiteral("TV SENT")) {
+            // The desktop's user accepts the folder.
+            const auto offered = desk.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "pending"));
+            if (offered)
+                desk.command(QStringLiteral("accept %1").arg(QString::fromStdString(offered->value("id", ""))));
+            folderReceived = desk.waitFor(QStringLiteral("SESSION"), sessionIs("receive", "completed"));
+            writeFile(tvDir.filePath(QStringLiteral("desk-done")), {});
             return;
         }
         if (!line.startsWith(QStringLiteral("TV READY ")))
@@ -382,6 +450,15 @@ TEST(TvUnderXTest, TheRemoteAcceptsAPhotoFromADesktopInAnotherNamespace)
     EXPECT_TRUE(senderCompleted) << desk.log().toStdString();
     EXPECT_EQ(sha256Of(findFile(tvHome, QStringLiteral("holiday.jpg"))),
               QCryptographicHash::hash(photo, QCryptographicHash::Sha256));
+    // The folder arrived whole at the desktop, its files in the order the browser chose them.
+    ASSERT_TRUE(folderReceived) << desk.log().toStdString();
+    ASSERT_EQ((*folderReceived)["saved"].size(), 2u) << desk.log().toStdString();
+    EXPECT_TRUE(QString::fromStdString((*folderReceived)["saved"][0].get<std::string>()).endsWith(QStringLiteral("Holiday/a.jpg")));
+    EXPECT_TRUE(QString::fromStdString((*folderReceived)["saved"][1].get<std::string>()).endsWith(QStringLiteral("Holiday/Sub/b.jpg")));
+    for (const char* relative : {"Holiday/a.jpg", "Holiday/Sub/b.jpg"})
+        EXPECT_EQ(sha256Of(findFile(desk.home(), QString::fromLatin1(relative).section(u'/', -1))),
+                  sha256Of(tvHome + QStringLiteral("/tv/") + QString::fromLatin1(relative)))
+            << relative;
 }
 
 } // namespace
