@@ -19,12 +19,14 @@
 #include "testing/nas_servers.h"
 #include "testing/require.h"
 
+#include <QCoroSignal>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -296,6 +298,37 @@ TEST(FolderCopyFlow, UnreadableAccountsLeaveOnlyThisDeviceAndABlankNameCopiesNot
     EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
+// The screen that started the copy goes while the folder dialog is open: nothing more is asked
+// and nothing is made.
+TEST(FolderCopyFlow, AScreenGoneWhileTheFolderIsPickedEndsTheFlow)
+{
+    FlowScene s;
+    const QString target = s.scratch.filePath(QStringLiteral("target"));
+    QDir().mkpath(target);
+    QTimer answered;
+    answered.setSingleShot(true);
+    auto asked = std::make_shared<int>(0);
+    FolderCopyOptions o;
+    o.source = SyncEndpoint(SyncKind::cloud, QStringLiteral("folder-id"), QStringLiteral("c1"));
+    o.name = QStringLiteral("Trip");
+    o.pickFolder = [&answered, asked, target]() -> QCoro::Task<std::optional<QString>> {
+        ++*asked;
+        return [](QTimer* t, QString folder) -> QCoro::Task<std::optional<QString>> {
+            co_await qCoro(t, &QTimer::timeout);
+            co_return folder;
+        }(&answered, target);
+    };
+    auto finished = s.start(o);
+    s.choose(s.t().syncLocal());
+    ASSERT_TRUE(waitUntil([&] { return *asked == 1; }));
+    delete s.page;
+    answered.start(0);
+    EXPECT_TRUE(waitUntil([&] { return *finished; }));
+    EXPECT_EQ(s.screen.ctx().navigator().depth(), 0);
+    EXPECT_EQ(s.screen.ctx().snackBars().currentText(), QString());
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
 // A drive folder copied to this device while its download stalls: the back action leaves the
 // progress in place, its close button hides it and the copy still ends with its message; a
 // second copy is cancelled from the dialog and keeps its new folder without part files; a third
@@ -315,7 +348,7 @@ TEST(FolderCopyFlow, TheProgressStaysOnBackHidesOnCloseAndCancelStopsTheCopy)
     o.source = SyncEndpoint(SyncKind::cloud, folder.id(), account.id());
     o.name = folder.name();
     o.pickFolder = testing::choosingFolders({target, target, target});
-    s.cloud.standin.faults({{"download_stall", {{"after", 1000}, {"seconds", 2}}}});
+    s.cloud.standin.faults({{"download_stall", {{"after", 1000}, {"seconds", 5}}}});
 
     auto first = s.start(o);
     s.choose(s.t().syncLocal());
