@@ -84,6 +84,8 @@ struct SyncPassState {
     std::optional<QString> firstFailure;
     int sinceCheckpoint = 0;
     std::function<QCoro::Task<void>()> checkpoint;
+    // Told of every path a pass sets in a working baseline.
+    std::function<void(const SyncBaseline& baseline, const QString& path)> baselineChanged;
     // Awaited before every file; what it throws ends the run.
     std::function<QCoro::Task<void>()> gate;
 };

@@ -202,17 +202,22 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
         }
     };
     // What a handled file changes in the baselines and the counters.
+    auto put = [&](SyncBaseline& baseline, const QString& path, const QString& stamp) {
+        baseline.insert(path, stamp);
+        if (state.baselineChanged)
+            state.baselineChanged(baseline, path);
+    };
     auto record = [&](const PassItem& item) {
         if (item.match) {
-            receivingBaseline.insert(item.match->path, item.match->stamp);
+            put(receivingBaseline, item.match->path, item.match->stamp);
         } else {
             deliveries.insert(item.name, item.stamp);
-            receivingBaseline.insert(item.name, item.stamp.value_or(QStringLiteral("*")));
+            put(receivingBaseline, item.name, item.stamp.value_or(QStringLiteral("*")));
             if (item.conflict)
                 ++state.conflicts;
             ++state.copied;
         }
-        givingBaseline.insert(item.path, item.file.stamp);
+        put(givingBaseline, item.path, item.file.stamp);
     };
 
     std::deque<PassItem> underWay;

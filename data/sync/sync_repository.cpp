@@ -176,55 +176,89 @@ QCoro::Task<void> SyncRepository::saveSnapshotText(const QString& profileId, std
     return prefs().setUtf8String(snapshotKey(profileId), std::move(text));
 }
 
-void SyncSnapshotText::append(std::string& out, std::vector<Entry>& kept, const SyncBaseline& baseline)
+namespace {
+
+std::string entryText(const QString& path, const QString& stamp)
 {
-    // Both in the order of the paths: one step through the kept entries for each path.
-    std::vector<Entry> next;
-    next.reserve(size_t(baseline.size()));
-    size_t at = 0;
-    out += '{';
-    // A kept text shares its path and stamp with the baseline's own until either changes, so
-    // most comparisons need not read the characters.
-    const auto same = [](const QString& a, const QString& b) {
-        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-    };
-    const auto orderOf = [](const QString& a, const QString& b) {
-        return a.constData() == b.constData() && a.size() == b.size() ? 0 : QString::compare(a, b);
-    };
-    for (auto it = baseline.begin(); it != baseline.end(); ++it) {
-        int order = 1;
-        while (at < kept.size() && (order = orderOf(kept[at].path, it.key())) < 0)
-            ++at;  // a path no longer in the baseline
-        Entry entry;
-        if (at < kept.size() && order == 0)
-            entry = std::move(kept[at++]);
-        if (entry.text.empty() || !same(entry.stamp, it.value())) {
-            entry.path = it.key();
-            entry.stamp = it.value();
-            entry.text.clear();
-            appendText(entry.text, it.key());
-            entry.text += ':';
-            appendText(entry.text, it.value());
+    std::string text;
+    text += ',';
+    appendText(text, path);
+    text += ':';
+    appendText(text, stamp);
+    return text;
+}
+
+} // namespace
+
+void SyncSnapshotText::changed(Side side, const QString& path) { sides_[side].changed.push_back(path); }
+
+void SyncSnapshotText::rebuild()
+{
+    for (Kept& kept : sides_)
+        kept.built = false;
+}
+
+void SyncSnapshotText::update(Kept& kept, const SyncBaseline& baseline)
+{
+    if (kept.built) {
+        for (const QString& path : kept.changed) {
+            const auto entry = baseline.constFind(path);
+            std::string text = entry == baseline.cend() ? std::string() : entryText(path, *entry);
+            const auto slot = kept.at.find(path);
+            if (slot != kept.at.end()) {
+                const auto [offset, length] = *slot;
+                if (text.size() == length) {
+                    kept.body.replace(offset, length, text);
+                    continue;
+                }
+                kept.body.replace(offset, length, length, ' ');
+                kept.blank += length;
+                kept.at.erase(slot);
+            }
+            if (!text.empty()) {
+                kept.at.insert(path, {kept.body.size(), text.size()});
+                kept.body += text;
+            }
         }
-        if (!next.empty())
-            out += ',';
-        out += entry.text;
-        next.push_back(std::move(entry));
     }
+    kept.changed.clear();
+    // Built afresh when asked, when the count tells of a change it was not told, and when half
+    // of it is blank.
+    if (kept.built && qsizetype(kept.at.size()) == baseline.size() && kept.blank * 2 <= kept.body.size())
+        return;
+    kept.body.clear();
+    kept.blank = 0;
+    kept.at.clear();
+    kept.at.reserve(baseline.size());
+    for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) {
+        const std::string text = entryText(it.key(), it.value());
+        kept.at.insert(it.key(), {kept.body.size(), text.size()});
+        kept.body += text;
+    }
+    kept.built = true;
+}
+
+void SyncSnapshotText::append(std::string& out, const Kept& kept)
+{
+    // Without the comma before the first entry; the blanks are white space between entries.
+    const size_t first = kept.body.find(',');
+    out += '{';
+    if (first != std::string::npos)
+        out.append(kept.body, first + 1, std::string::npos);
     out += '}';
-    kept = std::move(next);
 }
 
 std::string SyncSnapshotText::of(const SyncBaseline& source, const SyncBaseline& target)
 {
+    update(sides_[Side::source], source);
+    update(sides_[Side::target], target);
     std::string out;
-    out.reserve(length_ + 4096);
+    out.reserve(sides_[0].body.size() + sides_[1].body.size() + 32);
     out += "{\"source\":";
-    append(out, source_, source);
+    append(out, sides_[Side::source]);
     out += ",\"target\":";
-    append(out, target_, target);
+    append(out, sides_[Side::target]);
     out += '}';
-    length_ = out.size();
     return out;
 }
 

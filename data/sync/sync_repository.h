@@ -60,24 +60,30 @@ private:
 };
 
 // The JSON text of a snapshot, built again at every checkpoint of a run. Each entry is encoded
-// once and kept in the baseline's own order, so a checkpoint costs one walk over each baseline
-// beside its kept entries and a copy, rather than a new encoding of every path of a side (which
-// may hold 100,000) or a lookup for each.
+// once and kept in one run of text per side, so a checkpoint costs the entries that changed and a
+// copy, rather than a walk over every path of a side (which may hold 100,000). The paths that
+// changed since the last text are told with `changed`; after anything else changed a baseline,
+// `rebuild`. A side whose number of entries disagrees with its baseline is built again anyway.
 class SyncSnapshotText {
 public:
+    enum Side { source, target };
     std::string of(const SyncBaseline& source, const SyncBaseline& target);
+    void changed(Side side, const QString& path);
+    void rebuild();
 
 private:
-    struct Entry {
-        QString path;
-        QString stamp;
-        std::string text;
+    struct Kept {
+        bool built = false;
+        // "," + entry for each path; a replaced entry is overwritten with spaces.
+        std::string body;
+        size_t blank = 0;
+        QHash<QString, std::pair<size_t, size_t>> at;
+        std::vector<QString> changed;
     };
-    static void append(std::string& out, std::vector<Entry>& kept, const SyncBaseline& baseline);
+    static void update(Kept& kept, const SyncBaseline& baseline);
+    static void append(std::string& out, const Kept& kept);
 
-    std::vector<Entry> source_;
-    std::vector<Entry> target_;
-    size_t length_ = 0;
+    Kept sides_[2];
 };
 
 } // namespace tandelo

@@ -182,6 +182,14 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
         }
         saving.push_back(repository_.saveSnapshotText(profile.id(), snapshotText.of(sourceBaseline, targetBaseline)));
     };
+    state.baselineChanged = [&](const SyncBaseline& baseline, const QString& path) {
+        if (&baseline == &sourceBaseline)
+            snapshotText.changed(SyncSnapshotText::source, path);
+        else if (&baseline == &targetBaseline)
+            snapshotText.changed(SyncSnapshotText::target, path);
+        else
+            snapshotText.rebuild();
+    };
     auto entryOf = [&](const QString& status, const QString& message) {
         return SyncHistoryEntry(profile.id(), startedAt, status, state.copied, state.conflicts, message, state.failed,
                                 run.finishedBytes, startedAt.secsTo(QDateTime::currentDateTime()));
@@ -215,6 +223,7 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
         const SyncScan targetScan = co_await engine_.scan(profile.target(), run);
         sourceBaseline = stored.source;
         targetBaseline = stored.target;
+        snapshotText.rebuild();
         const QStringList sourceChanged = syncChanged(sourceScan, stored.source);
         const QStringList targetChanged = profile.twoWay() ? syncChanged(targetScan, stored.target) : QStringList();
         run.filesTotal = int(sourceChanged.size() + targetChanged.size());
@@ -234,6 +243,7 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
                                                             sourceFailed, run);
             targetBaseline = co_await engine_.finalBaseline(profile.target(), targetScan, stored.target, intoTarget,
                                                             targetFailed, run);
+            snapshotText.rebuild();
             state.sinceCheckpoint = 1;
             co_await state.checkpoint();
             co_await settle();

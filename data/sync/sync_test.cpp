@@ -7,6 +7,7 @@
 #include "protocol/exceptions.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,66 @@ TEST(SyncRunState, ChecksEndPausedRunsOnCancelAtOnceAndOnInterruptionWithinAPoll
 }
 
 // --- repository
+
+// The text kept between checkpoints reads back as the baselines after each kind of change.
+TEST(SyncRepositoryTest, TheKeptSnapshotTextFollowsEveryChangeOfTheBaselines)
+{
+    QTemporaryDir dir;
+    SyncRepository repository(dir.filePath(QStringLiteral("prefs.json")));
+    SyncSnapshotText text;
+    SyncSnapshot expected;
+    for (int i = 0; i < 40; ++i)
+        expected.source.insert(QStringLiteral("f%1.txt").arg(i), QStringLiteral("%1:aa").arg(i));
+    expected.target.insert(QStringLiteral("quote\"and\\back,slash.txt"), QStringLiteral("*"));
+    const auto saved = [&] {
+        runTask(repository.saveSnapshotText(QStringLiteral("p"), text.of(expected.source, expected.target)));
+        return runTask(repository.snapshot(QStringLiteral("p")));
+    };
+    EXPECT_EQ(saved(), expected);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const auto set = [&](SyncBaseline& baseline, SyncSnapshotText::Side side, const QString& path, const QString& stamp) {
+        baseline.insert(path, stamp);
+        text.changed(side, path);
+    };
+    const std::vector<Change> changes{
+        {"a stamp of the same length", [&] { set(expected.source, SyncSnapshotText::source, "f3.txt", "3:bb"); }},
+        {"a longer stamp", [&] { set(expected.source, SyncSnapshotText::source, "f0.txt", "0:longer"); }},
+        {"a new path on each side",
+         [&] {
+             set(expected.source, SyncSnapshotText::source, "new/ü.txt", "1:cc");
+             set(expected.target, SyncSnapshotText::target, "new/ü.txt", "1:cc");
+         }},
+        {"the same path twice", [&] {
+             set(expected.target, SyncSnapshotText::target, "twice", "1:a");
+             set(expected.target, SyncSnapshotText::target, "twice", "22:b");
+         }},
+        {"a removed path",
+         [&] {
+             expected.source.remove(QStringLiteral("f5.txt"));
+             text.changed(SyncSnapshotText::source, QStringLiteral("f5.txt"));
+         }},
+        {"the first entry replaced and most of them rewritten (built afresh)",
+         [&] {
+             for (int i = 0; i < 40; i += 1)
+                 if (i != 5)
+                     set(expected.source, SyncSnapshotText::source, QStringLiteral("f%1.txt").arg(i),
+                         QStringLiteral("%1:longer-again").arg(i));
+         }},
+        {"a path added without being told (the count differs)",
+         [&] { expected.source.insert(QStringLiteral("untold"), QStringLiteral("1:u")); }},
+        {"everything emptied", [&] {
+             expected = SyncSnapshot();
+             text.rebuild();
+         }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_EQ(saved(), expected) << change.what;
+    }
+}
 
 TEST(SyncRepositoryTest, KeepsTheHundredNewestEntriesAndDropsBaselinesThatNoLongerFitThePair)
 {
