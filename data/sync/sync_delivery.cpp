@@ -116,6 +116,13 @@ QCoro::Task<QString> SyncEngine::ensureNasFolder(NasAccount account, QString roo
 {
     if (relative.isEmpty())
         co_return root;
+    const QString key = account.id() + QLatin1Char('\n') + root + QLatin1Char('\n') + relative;
+    if (const auto known = nasFolders_.constFind(&run); known != nasFolders_.cend()) {
+        if (const auto folder = known->constFind(key); folder != known->cend()) {
+            co_await run.check();
+            co_return *folder;
+        }
+    }
     const bool sftp = account.protocol() == NasProtocol::sftp;
     std::unique_ptr<NasConnection> connection = co_await env_.nas->connect(account);
     std::exception_ptr failure;
@@ -142,8 +149,14 @@ QCoro::Task<QString> SyncEngine::ensureNasFolder(NasAccount account, QString roo
     connection->close();
     if (failure)
         std::rethrow_exception(failure);
+    if (const auto known = nasFolders_.find(&run); known != nasFolders_.end())
+        known->insert(key, current);
     co_return current;
 }
+
+void SyncEngine::beginRun(const SyncRun& run) { nasFolders_.insert(&run, {}); }
+
+void SyncEngine::endRun(const SyncRun& run) { nasFolders_.remove(&run); }
 
 QCoro::Task<std::optional<QString>> SyncEngine::ensureCloudFolder(CloudAccount account, QString rootId, QString relative,
                                                                   SyncRun& run)

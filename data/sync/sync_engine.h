@@ -137,6 +137,11 @@ public:
     // The private folders that exist, links resolved.
     QStringList resolvedPrivateFolders() const;
 
+    // Between these, the NAS folders a run found or made are not listed again for its later
+    // files (a folder that goes in the meantime fails the files written into it).
+    void beginRun(const SyncRun& run);
+    void endRun(const SyncRun& run);
+
 private:
     struct LocalWalk;
     struct RemoteWalk;
@@ -153,6 +158,8 @@ private:
     bool deliversAlongside(const SyncEndpoint& giving, const SyncEndpoint& receiving, const SyncFile& file) const;
 
     SyncEnvironment env_;
+    // Per run under way: account, root and relative folder -> the folder's path.
+    QHash<const SyncRun*, QHash<QString, QString>> nasFolders_;
 };
 
 // A name a scan can record and a delivery can write: not empty, "." or "..", no "/", "\" or

@@ -197,6 +197,12 @@ QCoro::Task<SyncHistoryEntry> SyncService::runLocked(SyncProfile profile, SyncRu
 
     std::exception_ptr failure;
     std::optional<SyncHistoryEntry> entry;
+    engine_.beginRun(run);
+    struct RunEnd {
+        SyncEngine& engine;
+        const SyncRun& run;
+        ~RunEnd() { engine.endRun(run); }
+    } runEnd{engine_, run};
     // Losing the local network during a Wi-Fi-only run interrupts it; the watch ends with the run.
     QMetaObject::Connection wifiWatch;
     try {
