@@ -164,7 +164,11 @@ WrappedText layoutWrappedText(const QString& t, const QFont& font, int width, in
             const QString rest = t.mid(l.line.textStart());
             const QString cut = fm.elidedText(rest.simplified(), Qt::ElideRight, width);
             QRectF r(0, l.y, width, fm.lineSpacing());
+            // The cut line in the text's own direction, as the lines above it.
+            const Qt::LayoutDirection before = painter->layoutDirection();
+            painter->setLayoutDirection(option.textDirection());
             painter->drawText(r, int(option.alignment()) | Qt::AlignTop | Qt::TextSingleLine, cut);
+            painter->setLayoutDirection(before);
         } else {
             l.line.draw(painter, QPointF(0, 0));
         }
