@@ -290,13 +290,22 @@ TEST_F(MdnsPairTest, TwoThousandNamesOfStrangersLeaveRoomForARealDevice)
     QElapsedTimer clock;
     clock.start();
     QByteArray floodOut;
+    // The daemon's pace follows the machine's load: the flood fails when it stops establishing
+    // groups for a minute, not when a busy machine makes it slow.
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    qsizetype progress = 0;
     ASSERT_TRUE(waitUntil(
         [&] {
             sample();
             floodOut += flood->readAllStandardOutput();
-            return floodOut.contains("flooded") || floodOut.contains("error");
+            if (const qsizetype lines = floodOut.count("established"); lines > progress) {
+                progress = lines;
+                sinceProgress.restart();
+            }
+            return floodOut.contains("flooded") || floodOut.contains("error") || sinceProgress.elapsed() > 60'000;
         },
-        std::chrono::seconds(120)))
+        std::chrono::seconds(420)))
         << floodOut.toStdString();
     ASSERT_TRUE(floodOut.contains("flooded")) << floodOut.toStdString();
     std::cout << "[ figure ] the other host announced " << strangers << " names in " << clock.elapsed() << " ms; "

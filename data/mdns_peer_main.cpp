@@ -140,7 +140,14 @@ int flood(int count, int port)
             return fail("commit", first);
     }
     QTimer check;
+    int reported = 0;
     QObject::connect(&check, &QTimer::timeout, [&] {
+        // Progress, so a reader can tell a daemon that is slow from one that stopped.
+        if (established.groups > reported) {
+            reported = established.groups;
+            std::printf("established %d of %d\n", reported, int(groups.size()));
+            std::fflush(stdout);
+        }
         if (established.failed > 0) {
             std::printf("error a group failed\n");
             std::fflush(stdout);
