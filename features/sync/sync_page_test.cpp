@@ -101,6 +101,7 @@ struct PageHarness {
                 co_await qCoro(t).waitForTimeout();
             };
         options.service = std::shared_ptr<SyncService>(fixture.service.get(), [](SyncService*) {});
+        service = options.service;
         options.nasAccounts = []() -> QCoro::Task<QList<NasAccount>> { co_return {}; };
         options.cloudAccounts = []() -> QCoro::Task<QList<CloudAccount>> { co_return {}; };
         options.questions = std::move(questions);
@@ -110,6 +111,13 @@ struct PageHarness {
         page = new SyncPage(screen.ctx(), std::move(options));
         layout->addWidget(page);
         screen.window->show();
+    }
+    ~PageHarness()
+    {
+        delete page;
+        // What the page started (a run still writing its history, a reload) holds the service
+        // until it ends; the service and its folders go only after that.
+        waitUntil([&] { return service.use_count() == 1; }, std::chrono::seconds(20));
     }
     bool idle() { return !page->loading() && !page->activeRun(); }
     // Three files in the source, the stored pair "Pair" and the page showing it.
@@ -124,6 +132,7 @@ struct PageHarness {
     testing::SyncFixture fixture;
     testing::ScreenHarness screen;
     QPointer<SyncPage> page;
+    std::shared_ptr<SyncService> service;
 };
 
 TEST(SyncPage, RunNowCopiesTheThreeFilesAndShowsTheNoticeAndAHistoryCard)
