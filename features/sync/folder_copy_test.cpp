@@ -19,7 +19,7 @@
 #include "testing/nas_servers.h"
 #include "testing/require.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -314,7 +314,10 @@ TEST(FolderCopyFlow, AScreenGoneWhileTheFolderIsPickedEndsTheFlow)
     o.pickFolder = [&answered, asked, target]() -> QCoro::Task<std::optional<QString>> {
         ++*asked;
         return [](QTimer* t, QString folder) -> QCoro::Task<std::optional<QString>> {
-            co_await qCoro(t, &QTimer::timeout);
+            // Held until the test fires the timer; the long interval only keeps it running.
+            if (!t->isActive())
+                t->start(std::chrono::hours(1));
+            co_await qCoro(*t).waitForTimeout();
             co_return folder;
         }(&answered, target);
     };
