@@ -91,5 +91,11 @@ int main(int argc, char** argv)
             auto showing = showSyncProfileDialog(*c, p, {}, clouds);
             co_await showing;
         }(&h.ctx(), pictures, clouds));
-    return app.exec();
+    const int status = app.exec();
+    // A dialog still open when the program is told to end closes first, so that what waits on
+    // it finishes before the program does.
+    h.ctx().navigator().clear();
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return status;
 }
