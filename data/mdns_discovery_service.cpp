@@ -97,11 +97,14 @@ struct AvahiServiceBackend::Resolver {
     AvahiServiceResolver* handle = nullptr;
     std::optional<QHostAddress> address;
     bool answered = false; // found or failed at least once
+    bool failed = false;   // its last answer was a failure (no answer in time, most often)
 };
 
 struct AvahiServiceBackend::Instance {
     AvahiServiceBackend* owner = nullptr;
     QString name;
+    QByteArray type;
+    QByteArray domain;
     Resolver v4;
     Resolver v6;
     int port = 0;
@@ -152,6 +155,9 @@ void AvahiServiceBackend::forgetFound()
     pending_.clear();
     released_.clear();
     taken_.clear();
+    retries_.clear();
+    retrying_.clear();
+    ++epoch_;
     retry_->stop();
 }
 
@@ -350,9 +356,12 @@ void AvahiServiceBackend::drainLater()
 void AvahiServiceBackend::drain()
 {
     drainQueued_ = false;
-    while (!pending_.empty() && client_ && browser_ && !retry_->isActive()) {
-        Found next = std::move(pending_.front());
-        pending_.pop_front();
+    while ((!pending_.empty() || !retrying_.empty()) && client_ && browser_ && !retry_->isActive()) {
+        // Names found anew go first: names that are tried again must not hold back a device
+        // that has just come.
+        std::deque<Found>& queue = pending_.empty() ? retrying_ : pending_;
+        Found next = std::move(queue.front());
+        queue.pop_front();
         if (const auto released = released_.find(next.name); released != released_.end()) {
             released->insert(Place(next.interface, next.protocol));
             continue;
@@ -363,21 +372,23 @@ void AvahiServiceBackend::drain()
         }
         const qsizetype resolving = instances_.size() - taken_.size();
         if (resolving >= maxResolvingNames || instances_.size() >= maxNames || resolvers_ + 2 > maxResolvers) {
-            pending_.push_front(std::move(next));
+            queue.push_front(std::move(next));
             return; // a slot frees when a name is taken, goes or is let go
         }
         // The name's other places that are already known are resolved with it.
         std::vector<Found> others;
-        std::erase_if(pending_, [&](Found& f) {
-            if (f.name != next.name)
-                return false;
-            others.push_back(std::move(f));
-            return true;
-        });
+        for (std::deque<Found>* waiting : {&pending_, &retrying_}) {
+            std::erase_if(*waiting, [&](Found& f) {
+                if (f.name != next.name)
+                    return false;
+                others.push_back(std::move(f));
+                return true;
+            });
+        }
         if (!resolve(next)) {
-            pending_.push_front(std::move(next));
+            queue.push_front(std::move(next));
             for (Found& other : others)
-                pending_.push_front(std::move(other));
+                queue.push_front(std::move(other));
             retry_->start(1000);
             return;
         }
@@ -391,6 +402,8 @@ bool AvahiServiceBackend::resolve(const Found& found)
     auto instance = std::make_shared<Instance>();
     instance->owner = this;
     instance->name = found.name;
+    instance->type = found.type;
+    instance->domain = found.domain;
     const QByteArray name = found.name.toUtf8();
     // The daemon answers address lookups over IPv6 with IPv6 addresses only (it publishes no A
     // record there by default), and over IPv4 with both: an IPv4 lookup at an IPv6 place would
@@ -417,8 +430,10 @@ bool AvahiServiceBackend::resolve(const Found& found)
 
 void AvahiServiceBackend::keep(const QString& name)
 {
-    if (instances_.contains(name))
+    if (instances_.contains(name)) {
         taken_.insert(name);
+        retries_.remove(name);
+    }
 }
 
 void AvahiServiceBackend::release(const QString& name)
@@ -447,16 +462,59 @@ void AvahiServiceBackend::settle(const QString& name)
     if (it == instances_.cend() || taken_.contains(name))
         return;
     QList<QHostAddress> addresses;
+    bool failed = false;
+    QByteArray type;
+    QByteArray domain;
     for (const auto& instance : *it) {
+        type = instance->type;
+        domain = instance->domain;
         for (const Resolver* r : {&instance->v4, &instance->v6}) {
             if (r->handle && !r->answered)
                 return;
             if (r->address)
                 addresses.append(*r->address);
+            failed = failed || r->failed;
         }
     }
-    if (!BaseDiscoveryService::pickAddress(addresses))
-        release(name);
+    if (BaseDiscoveryService::pickAddress(addresses))
+        return;
+    release(name);
+    // No address at all and a failure: the answer may only have been late or lost.
+    if (addresses.isEmpty() && failed)
+        retryLater(name, type, domain);
+}
+
+void AvahiServiceBackend::retryLater(const QString& name, const QByteArray& type, const QByteArray& domain)
+{
+    auto it = retries_.find(name);
+    if (it == retries_.end()) {
+        if (retries_.size() >= maxPendingNames)
+            return;
+        it = retries_.insert(name, Retry{0, type, domain});
+    }
+    if (it->attempts >= maxResolveRetries)
+        return; // let go until it leaves the network and comes back
+    auto delay = firstRetryDelay;
+    for (int i = 0; i < it->attempts; ++i)
+        delay *= 3;
+    ++it->attempts;
+    QTimer::singleShot(delay, this, [this, name, epoch = epoch_] {
+        if (epoch == epoch_)
+            retryNow(name);
+    });
+}
+
+void AvahiServiceBackend::retryNow(const QString& name)
+{
+    const auto released = released_.find(name);
+    const auto retry = retries_.constFind(name);
+    // Gone from the network meanwhile, or found anew and followed.
+    if (released == released_.end() || retry == retries_.cend())
+        return;
+    for (const Place& place : *released)
+        retrying_.push_back({name, place.first, place.second, retry->type, retry->domain});
+    released_.erase(released);
+    drain();
 }
 
 void AvahiServiceBackend::resolveCallback(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol,
@@ -470,6 +528,7 @@ void AvahiServiceBackend::resolveCallback(AvahiServiceResolver* resolver, AvahiI
         return;
     AvahiServiceBackend* self = slot->owner;
     slot->answered = true;
+    slot->failed = event != AVAHI_RESOLVER_FOUND;
     if (event != AVAHI_RESOLVER_FOUND) {
         // No address of this family (yet); the other resolver may still find one.
         slot->address.reset();
@@ -521,18 +580,28 @@ void AvahiServiceBackend::removeInstance(int interface, int protocol, const QStr
     const Place place(interface, protocol);
     if (const auto released = released_.find(name); released != released_.end()) {
         released->remove(place);
-        if (released->isEmpty())
+        if (released->isEmpty()) {
             released_.erase(released);
+            retries_.remove(name);
+        }
         return;
     }
-    std::erase_if(pending_, [&](const Found& f) { return f.name == name && Place(f.interface, f.protocol) == place; });
+    for (std::deque<Found>* waiting : {&pending_, &retrying_})
+        std::erase_if(*waiting,
+                      [&](const Found& f) { return f.name == name && Place(f.interface, f.protocol) == place; });
     auto it = instances_.find(name);
-    if (it == instances_.end())
+    if (it == instances_.end()) {
+        const auto waiting = [&](const Found& f) { return f.name == name; };
+        if (std::none_of(pending_.begin(), pending_.end(), waiting)
+            && std::none_of(retrying_.begin(), retrying_.end(), waiting))
+            retries_.remove(name);
         return;
+    }
     it->remove(place);
     if (it->isEmpty()) {
         instances_.erase(it);
         taken_.remove(name);
+        retries_.remove(name);
         drainLater();
         if (reported_.remove(name))
             Q_EMIT serviceDown(name);

@@ -55,8 +55,10 @@ QMap<QString, QString> decodeTxt(const AvahiStringList* entries);
 // the others wait in a queue of at most `maxPendingNames`, the oldest going first when it is
 // full. A name the caller has no use for is let go with release(), and so is one whose resolvers
 // all answered without a usable address: its resolvers are freed and it is not resolved again
-// until it has gone from the network and come back. A name the caller took (keep()) is followed
-// until it goes.
+// until it has gone from the network and come back. A name none of whose resolvers got an answer
+// in time (a busy daemon, a lost datagram) is let go too, but resolved again a few times, later
+// each time, while the network still lists it; names found anew go before these. A name the
+// caller took (keep()) is followed until it goes.
 class AvahiServiceBackend : public QObject {
     Q_OBJECT
 public:
@@ -67,6 +69,9 @@ public:
     static constexpr int maxResolvers = 768;
     static constexpr int maxPendingNames = 4096;
     static constexpr int maxPlacesPerName = 4; // (interface, protocol) pairs resolved per name
+    // Resolutions again of a name that got no answer: after 5 s, then 3 times longer each time.
+    static constexpr int maxResolveRetries = 4;
+    static constexpr std::chrono::milliseconds firstRetryDelay{5'000};
 
     explicit AvahiServiceBackend(QObject* parent = nullptr);
     ~AvahiServiceBackend() override;
@@ -92,7 +97,7 @@ public:
 
     // Names followed with resolvers, names waiting for them, names let go, and open resolvers.
     qsizetype followedNames() const { return instances_.size(); }
-    qsizetype pendingNames() const { return pending_.size(); }
+    qsizetype pendingNames() const { return qsizetype(pending_.size() + retrying_.size()); }
     qsizetype releasedNames() const { return released_.size(); }
     int openResolvers() const { return resolvers_; }
 
@@ -126,6 +131,8 @@ private:
     void drainLater();
     void drain();
     void settle(const QString& name);
+    void retryLater(const QString& name, const QByteArray& type, const QByteArray& domain);
+    void retryNow(const QString& name);
 
     static void clientCallback(AvahiClient* client, AvahiClientState state, void* userdata);
     static void groupCallback(AvahiEntryGroup* group, AvahiEntryGroupState state, void* userdata);
@@ -151,6 +158,16 @@ private:
     std::deque<Found> pending_;
     // Let go, with the places where the network still has them.
     QHash<QString, QSet<Place>> released_;
+    // Let go without an answer and to be resolved again: how often so far, and what to look up.
+    struct Retry {
+        int attempts = 0;
+        QByteArray type;
+        QByteArray domain;
+    };
+    QHash<QString, Retry> retries_;
+    // Such names whose time has come, taken when nothing found anew is waiting.
+    std::deque<Found> retrying_;
+    quint64 epoch_ = 0; // counts the times everything found was forgotten
     // Followed names the caller took; the others are still being resolved.
     QSet<QString> taken_;
     int resolvers_ = 0;

@@ -257,6 +257,52 @@ TEST_F(MdnsPairTest, ALongRecordOnTheWireIsReadFromItsFirstEntry)
     a->waitForFinished();
 }
 
+TEST_F(MdnsPairTest, ADeviceWhoseFirstAnswersWereLostIsFoundOnceItAnswers)
+{
+    const DeviceDescriptor selfA = device('a', QStringLiteral("Alpha"));
+    const DeviceDescriptor selfB = device('b', QStringLiteral("Beta"));
+    QList<QString> probed;
+    MdnsDiscoveryService b(selfB, 40002, selfB.id(), answeringProbes(&probed));
+    runTask(b.start());
+    ASSERT_EQ(b.state().phase(), DiscoveryPhase::running) << b.state().error().value_or(QString()).toStdString();
+    const AvahiServiceBackend& backend = b.backend();
+    // This device's own name is found and let go first.
+    ASSERT_TRUE(waitUntil([&] { return backend.releasedNames() == 1; }, std::chrono::seconds(15)));
+
+    // The other host lists the device's name, but nothing answers for it: its resolution fails.
+    QProcess* bare = hosts_->startInHost(hosts_->a(), QStringLiteral(TANDELO_MDNS_PEER),
+                                         {QStringLiteral("bare"), TandeloService::instanceName(selfA)});
+    QByteArray bareOut;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            bareOut += bare->readAllStandardOutput();
+            return bareOut.contains("bare") || bareOut.contains("error");
+        },
+        std::chrono::seconds(30)))
+        << bareOut.toStdString();
+    ASSERT_TRUE(bareOut.startsWith("bare")) << bareOut.toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitUntil([&] { return backend.releasedNames() == 2; }, std::chrono::seconds(60)))
+        << backend.releasedNames();
+    std::cout << "[ figure ] a name without answers was let go after " << clock.elapsed() << " ms\n";
+    EXPECT_EQ(backend.followedNames(), 0);
+    EXPECT_EQ(backend.openResolvers(), 0);
+
+    // The device now answers under that name, and the network's list does not change: it is
+    // found when its name is tried again, not left unseen until it goes and comes back.
+    QProcess* a = startPeer('a', QStringLiteral("Alpha"), 40001);
+    ASSERT_EQ(command(a, "start"), QStringLiteral("state running"));
+    clock.restart();
+    ASSERT_TRUE(waitUntil([&] { return peerWithId(b, selfA.id()).has_value(); }, std::chrono::seconds(30)))
+        << "followed " << backend.followedNames() << ", let go " << backend.releasedNames();
+    std::cout << "[ figure ] found " << clock.elapsed() << " ms after it answered\n";
+    EXPECT_EQ(peerWithId(b, selfA.id())->port(), 40001);
+    EXPECT_EQ(backend.followedNames(), 1);
+    runTask(b.dispose());
+    command(a, "quit");
+}
+
 TEST_F(MdnsPairTest, TwoThousandNamesOfStrangersLeaveRoomForARealDevice)
 {
     const DeviceDescriptor selfA = device('a', QStringLiteral("Alpha"));

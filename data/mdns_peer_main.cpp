@@ -13,6 +13,12 @@
 // Announces <count> services "flood-<n>" of the type without a TXT record, as a stranger on the
 // network could, prints "flooded <count>" once the daemon has them all, and withdraws them when
 // standard input closes.
+//
+//   tandelo_mdns_peer bare <instance name>
+//
+// Announces only the pointer from the type to <instance name>, with no service record behind it
+// (what the network shows of a device whose other answers are lost or late), prints "bare" once
+// the daemon has it, and withdraws it when standard input closes.
 #include "data/mdns_discovery_service.h"
 
 #include <QCoreApplication>
@@ -89,15 +95,32 @@ bool persist(AvahiClient* client, std::initializer_list<int> doneErrors, Call ca
     return false;
 }
 
+AvahiClient* openClient(QtAvahiPoll& poll)
+{
+    int error = 0;
+    AvahiClient* client = avahi_client_new(poll.poll(), AvahiClientFlags(0), nullptr, nullptr, &error);
+    if (!client)
+        std::printf("error %s\n", avahi_strerror(error));
+    return client;
+}
+
+void runUntilInputCloses()
+{
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[512];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+}
+
 int flood(int count, int port)
 {
     QtAvahiPoll poll;
-    int error = 0;
-    AvahiClient* client = avahi_client_new(poll.poll(), AvahiClientFlags(0), nullptr, nullptr, &error);
-    if (!client) {
-        std::printf("error %s\n", avahi_strerror(error));
+    AvahiClient* client = openClient(poll);
+    if (!client)
         return 1;
-    }
     struct Established {
         int groups = 0;
         int failed = 0;
@@ -159,15 +182,47 @@ int flood(int count, int port)
         }
     });
     check.start(50);
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[512];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
-            QCoreApplication::quit();
-    });
-    QCoreApplication::exec();
+    runUntilInputCloses();
     for (AvahiEntryGroup* group : groups)
         avahi_entry_group_free(group);
+    avahi_client_free(client);
+    return 0;
+}
+
+int bare(const QByteArray& instanceName)
+{
+    QtAvahiPoll poll;
+    AvahiClient* client = openClient(poll);
+    if (!client)
+        return 1;
+    bool established = false;
+    AvahiEntryGroup* group = avahi_entry_group_new(
+        client,
+        [](AvahiEntryGroup*, AvahiEntryGroupState state, void* data) {
+            if (state == AVAHI_ENTRY_GROUP_ESTABLISHED) {
+                *static_cast<bool*>(data) = true;
+                std::printf("bare\n");
+                std::fflush(stdout);
+            }
+        },
+        &established);
+    // The pointer's data is the instance's full name in wire form: length-prefixed labels.
+    QByteArray target;
+    for (const QByteArray& label : {instanceName, QByteArray("_tandelo"), QByteArray("_tcp"), QByteArray("local")})
+        target += char(label.size()) + label;
+    target += '\0';
+    const QByteArray type = AvahiServiceBackend::serviceType.toUtf8() + ".local";
+    if (!group
+        || avahi_entry_group_add_record(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+                                        type.constData(), AVAHI_DNS_CLASS_IN, AVAHI_DNS_TYPE_PTR, AVAHI_DEFAULT_TTL,
+                                        target.constData(), size_t(target.size()))
+               < 0
+        || avahi_entry_group_commit(group) < 0) {
+        std::printf("error %s\n", avahi_strerror(avahi_client_errno(client)));
+        return 1;
+    }
+    runUntilInputCloses();
+    avahi_entry_group_free(group);
     avahi_client_free(client);
     return 0;
 }
@@ -179,6 +234,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "flood")
         return flood(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt());
+    if (argc == 3 && QByteArray(argv[1]) == "bare")
+        return bare(QByteArray(argv[2]));
     if (argc != 4)
         return 2;
     const DeviceDescriptor self = descriptor(QChar::fromLatin1(argv[1][0]), QString::fromUtf8(argv[2]));
