@@ -29,6 +29,8 @@ public:
     static std::optional<QImage> decode(const QString& path, int side);
 
     int decodes() const { return decodes_; }
+    // The workers that decode (a test can keep them busy to see what shows meanwhile).
+    QThreadPool& pool() { return pool_; }
     int cacheHits() const { return hits_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/widgets/file_visuals.h"
 #include "core/widgets/navigator.h"
+#include "core/widgets/thumbnails.h"
 #include "core/widgets/transfer_tile.h"
 #include "core/widgets/widgets_test_support.h"
 #include "features/transfer/transfer_test_support.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -193,10 +195,22 @@ TEST(TransferProgressTest, AReceivedPictureIsPreviewedOffTheEventLoopAndTheSucce
     ASSERT_TRUE(image.save(path, "JPG"));
     f.engine->publish({session("r", D::receive, S::completed, {file(QStringLiteral("sunset.jpg"), 10)}, {}, 10, 0,
                                {path})});
+    // The decode is not done on the spot: while the loader's workers are kept busy the badge
+    // shows, and the preview comes once they are free. (Left free, a worker may well finish
+    // before the dialog asks for its result.)
+    QThreadPool& workers = f.harness.ctx().platform().thumbnails->pool();
+    struct Held {
+        QSemaphore gate;
+        int count;
+        ~Held() { gate.release(count); }
+    } held{{}, workers.maxThreadCount()};
+    for (int i = 0; i < held.count; ++i)
+        workers.start([&held] { held.gate.acquire(); });
     auto* dialog = new TransferProgress(f.harness.ctx(), QStringLiteral("r"), {});
     f.harness.ctx().navigator().push(dialog, TransferProgress::options(f.harness.ctx()));
-    // The decode is not done on the spot: the badge first, the preview once the loader is back.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(dialog->thumb()->showsPreview());
+    held.gate.release(std::exchange(held.count, 0));
     ASSERT_TRUE(waitUntil([&] { return dialog->thumb()->showsPreview(); }, std::chrono::seconds(5)));
     ASSERT_TRUE(dialog->successMark());
     EXPECT_EQ(dialog->successMark()->objectName(), "successAnimation");
