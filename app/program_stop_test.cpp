@@ -154,12 +154,12 @@ protected:
         return program;
     }
 
-    // The peer program in host B with a keyring of its own.
+    // The peer program in host B with a keyring and a home of its own: what it keeps (the send
+    // left paused by the stop, for one) goes with the test.
     QProcess* startPeer()
     {
-        QProcess* peer =
-            hosts_->startInHost(hosts_->b(), QStringLiteral(TANDELO_APP_PEER), {QStringLiteral("--keyring")});
-        return peer;
+        const QProcessEnvironment env = MdnsHostPair::deviceEnvironment(hosts_->b(), home_.path() + QStringLiteral("/b"));
+        return hosts_->startInHost(hosts_->b(), QStringLiteral(TANDELO_APP_PEER), {QStringLiteral("--keyring")}, &env);
     }
 
     // Sends SIGTERM once the program has run `alone` in all.

@@ -305,11 +305,12 @@ QProcessEnvironment MdnsHostPair::deviceEnvironment(const Host& host, const QStr
     return env;
 }
 
-QProcess* MdnsHostPair::startInHost(const Host& host, const QString& program, const QStringList& args)
+QProcess* MdnsHostPair::startInHost(const Host& host, const QString& program, const QStringList& args,
+                                    const QProcessEnvironment* environment)
 {
     auto* process = new QProcess;
     processes_.append(process);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = environment ? *environment : QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), host.busAddress);
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);

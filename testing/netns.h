@@ -74,8 +74,10 @@ public:
     static QProcessEnvironment deviceEnvironment(const Host& host, const QString& home);
 
     // Starts `program` inside `host`'s namespace with its bus; stopped on destruction, before
-    // the daemons. Standard input and output stay open for the test to talk to it.
-    QProcess* startInHost(const Host& host, const QString& program, const QStringList& args);
+    // the daemons. Standard input and output stay open for the test to talk to it. Without an
+    // `environment` it gets this process's (and so its home).
+    QProcess* startInHost(const Host& host, const QString& program, const QStringList& args,
+                          const QProcessEnvironment* environment = nullptr);
 
 private:
     MdnsHostPair() = default;
