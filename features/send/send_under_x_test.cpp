@@ -45,15 +45,36 @@ bool run(const QString& program, const QStringList& args)
     return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// A real click of the pointer in the middle of `w`.
+// A real click of the pointer in the middle of `w`, once `w` has stopped moving and the pointer
+// is over it: a page still laying itself out (a card appearing above, pictures arriving) moves
+// what it holds, and a click aimed a moment earlier lands beside it.
 void click(QWidget* w)
 {
     ASSERT_TRUE(w);
     ASSERT_TRUE(waitUntil([&] { return w->isVisible() && w->isEnabled(); }, std::chrono::seconds(5))) << w->metaObject()->className() << " " << w->accessibleName().toStdString();
-    QTest::qWait(30); // laid out where it is drawn
-    const QPoint p = w->mapToGlobal(w->rect().center());
-    ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                                                QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    auto over = [w](const QPoint& p) {
+        QWidget* at = QApplication::widgetAt(p);
+        return at && (at == w || w->isAncestorOf(at));
+    };
+    QPoint p;
+    for (int attempt = 0;; ++attempt) {
+        QPoint before(-1, -1);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                p = w->mapToGlobal(w->rect().center());
+                const bool still = p == before;
+                before = p;
+                QTest::qWait(20);
+                return still;
+            },
+            std::chrono::seconds(5)));
+        ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                    QString::number(p.x()), QString::number(p.y())}));
+        if (waitUntil([&] { return over(p) && w->mapToGlobal(w->rect().center()) == p; }, std::chrono::seconds(2)))
+            break;
+        ASSERT_LT(attempt, 5) << "the pointer never came to rest over " << w->metaObject()->className();
+    }
+    ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}));
 }
 
 SourceTile* tile(SourceGrid* grid, const QString& label)
