@@ -15,6 +15,7 @@
 #include "features/devices/devices_test_support.h"
 #include "features/devices/favorites_dialog.h"
 #include "features/nas/nas_page.h"
+#include "data/nas/connection_test_support.h"
 #include "l10n/app_localizations.h"
 #include "protocol/exceptions.h"
 #include "net/transfer_engine_test_support.h"
@@ -512,6 +513,8 @@ TEST(NasPageServers, AnSftpServerAddedThroughTheDialogTakesAFileAndGivesItBack)
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
     EXPECT_EQ(got.readAll(), bytes);
     EXPECT_EQ(filesIn(h.privateFolder()), QStringList());
+    // The connections the page closed end their sessions before the test does.
+    waitForConnectionsToEnd();
 }
 
 // The page with saved servers and a folder, the account dialog and the trust step, at 390 and
