@@ -336,8 +336,8 @@ TEST_F(MdnsPairTest, TwoThousandNamesOfStrangersLeaveRoomForARealDevice)
     QElapsedTimer clock;
     clock.start();
     QByteArray floodOut;
-    // The daemon's pace follows the machine's load: the flood fails when it stops establishing
-    // groups for a minute, not when a busy machine makes it slow.
+    // The daemon's pace follows the machine's load: the flood fails when it stops taking and
+    // establishing groups for a minute, not when a busy machine makes it slow.
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     qsizetype progress = 0;
@@ -345,7 +345,8 @@ TEST_F(MdnsPairTest, TwoThousandNamesOfStrangersLeaveRoomForARealDevice)
         [&] {
             sample();
             floodOut += flood->readAllStandardOutput();
-            if (const qsizetype lines = floodOut.count("established"); lines > progress) {
+            if (const qsizetype lines = floodOut.count("committed") + floodOut.count("established");
+                lines > progress) {
                 progress = lines;
                 sinceProgress.restart();
             }

@@ -11,7 +11,9 @@
 //   tandelo_mdns_peer flood <count> <port>
 //
 // Announces <count> services "flood-<n>" of the type without a TXT record, as a stranger on the
-// network could, prints "flooded <count>" once the daemon has them all, and withdraws them when
+// network could, prints "committed <g> of <groups>" as each group of them is handed to the daemon
+// and "established <g> of <groups>" as the daemon takes them (so a reader can tell a slow daemon
+// from one that stopped), "flooded <count>" once the daemon has them all, and withdraws them when
 // standard input closes.
 //
 //   tandelo_mdns_peer bare <instance name>
@@ -161,6 +163,10 @@ int flood(int count, int port)
         }
         if (!persist(client, {AVAHI_ERR_BAD_STATE}, [&] { return avahi_entry_group_commit(group); }))
             return fail("commit", first);
+        // Every call above waits for the daemon's answer, which on a busy machine can take a
+        // while: each committed group is progress too.
+        std::printf("committed %d of %d\n", int(groups.size()), (count + servicesPerGroup - 1) / servicesPerGroup);
+        std::fflush(stdout);
     }
     QTimer check;
     int reported = 0;
