@@ -5,7 +5,7 @@
 // with a shell, as rsync needs); uses a disk-backed folder (/var/tmp by default, or the first
 // argument).
 //
-//   sync_bench [folder] [--local-only]
+//   sync_bench [folder] [--local-only | --remote-only]
 
 #include "bench/bench_memory.h"
 #include "bench/bench_sshd.h"
@@ -143,6 +143,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList args = app.arguments().mid(1);
     const bool localOnly = args.contains(QStringLiteral("--local-only"));
+    const bool remoteOnly = args.contains(QStringLiteral("--remote-only"));
     const QStringList folders = args.filter(QRegularExpression(QStringLiteral("^[^-]")));
     const QString base = folders.isEmpty() ? QStringLiteral("/var/tmp") : folders.first();
     QByteArray pattern = QFile::encodeName(base + QStringLiteral("/tandelo-sync-bench-XXXXXX"));
@@ -168,36 +169,39 @@ int main(int argc, char** argv)
     auto nas = std::make_shared<NasService>(std::make_unique<InMemorySecretStore>(), nasOptions);
     QFile key(sshd.keyPath());
     key.open(QIODevice::ReadOnly);
-    const NasAccount account = testing::runTask(nas->save(
-        NasAccount(newId(), QStringLiteral("bench"), NasProtocol::sftp, QStringLiteral("127.0.0.1"), sshd.port(),
-                   QStringLiteral("root"), {}, {}, sshd.fingerprint()),
-        std::nullopt, QString::fromUtf8(key.readAll())));
+    const NasAccount account = testing::runTask(
+        nas->save(NasAccount(newId(), QStringLiteral("bench"), NasProtocol::sftp, QStringLiteral("127.0.0.1"),
+                             sshd.port(), QStringLiteral("root"), {}, {}, sshd.fingerprint()),
+                  std::nullopt, QString::fromUtf8(key.readAll())));
     environment.nas = nas;
     SyncService service(environment, root + QStringLiteral("/prefs/preferences.json"));
 
     // Local to local.
-    const QString oursLocal = root + QStringLiteral("/local-ours");
-    const QString rsyncLocal = root + QStringLiteral("/local-rsync");
-    QDir().mkpath(oursLocal);
-    const SyncProfile local(QStringLiteral("local"), QStringLiteral("local"), SyncEndpoint(SyncKind::local, source),
-                            SyncEndpoint(SyncKind::local, oursLocal));
-    const double rsyncFirst = timedTool(QStringLiteral("rsync"), {QStringLiteral("-a"), source + "/", rsyncLocal + "/"});
-    const Timed first = syncOnce(service, local);
-    const double rsyncSecond = timedTool(QStringLiteral("rsync"), {QStringLiteral("-a"), source + "/", rsyncLocal + "/"});
-    const Timed second = syncOnce(service, local);
-    if (first.entry.copied() != files || second.entry.copied() != 0)
-        qFatal("unexpected copies: %d then %d", first.entry.copied(), second.entry.copied());
-    std::printf("local to local:\n");
-    line("rsync -a, first run", rsyncFirst, bytes);
-    line("sync, first run", first.seconds, bytes);
-    std::printf("  first run throughput, sync/rsync: %.2f (target >= 0.8)\n", rsyncFirst / first.seconds);
-    line("rsync -a, unchanged", rsyncSecond, bytes);
-    line("sync, unchanged (hashes both sides)", second.seconds, 2 * bytes);
-    std::printf("  unchanged run hashing: %.2f GB/s over %.2f GB (target >= 1)\n", 2 * bytes / second.seconds / 1e9,
-                2 * bytes / 1e9);
-    std::printf("  peak memory: first %.1f MiB, unchanged %.1f MiB (target < 128)\n", first.peakKiB / 1024.0,
-                second.peakKiB / 1024.0);
-
+    if (!remoteOnly) {
+        const QString oursLocal = root + QStringLiteral("/local-ours");
+        const QString rsyncLocal = root + QStringLiteral("/local-rsync");
+        QDir().mkpath(oursLocal);
+        const SyncProfile local(QStringLiteral("local"), QStringLiteral("local"), SyncEndpoint(SyncKind::local, source),
+                                SyncEndpoint(SyncKind::local, oursLocal));
+        const double rsyncFirst =
+            timedTool(QStringLiteral("rsync"), {QStringLiteral("-a"), source + "/", rsyncLocal + "/"});
+        const Timed first = syncOnce(service, local);
+        const double rsyncSecond =
+            timedTool(QStringLiteral("rsync"), {QStringLiteral("-a"), source + "/", rsyncLocal + "/"});
+        const Timed second = syncOnce(service, local);
+        if (first.entry.copied() != files || second.entry.copied() != 0)
+            qFatal("unexpected copies: %d then %d", first.entry.copied(), second.entry.copied());
+        std::printf("local to local:\n");
+        line("rsync -a, first run", rsyncFirst, bytes);
+        line("sync, first run", first.seconds, bytes);
+        std::printf("  first run throughput, sync/rsync: %.2f (target >= 0.8)\n", rsyncFirst / first.seconds);
+        line("rsync -a, unchanged", rsyncSecond, bytes);
+        line("sync, unchanged (hashes both sides)", second.seconds, 2 * bytes);
+        std::printf("  unchanged run hashing: %.2f GB/s over %.2f GB (target >= 1)\n", 2 * bytes / second.seconds / 1e9,
+                    2 * bytes / 1e9);
+        std::printf("  peak memory: first %.1f MiB, unchanged %.1f MiB (target < 128)\n", first.peakKiB / 1024.0,
+                    second.peakKiB / 1024.0);
+    }
     if (localOnly) {
         QDir(root).removeRecursively();
         return 0;

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSslCertificate>
 
+#include <algorithm>
+
 namespace tandelo {
 
 namespace {
@@ -69,6 +71,25 @@ QString parentOf(const QString& path)
     if (slash == 0)
         return QStringLiteral("/");
     return path.left(slash);
+}
+
+QCoro::Task<std::optional<NasItem>> NasConnection::entry(QString path)
+{
+    const QString name = path.section(u'/', -1);
+    const QList<NasItem> items = co_await list(parentOf(path));
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const NasItem& item) { return item.name() == name; });
+    if (found == items.end())
+        co_return std::nullopt;
+    co_return *found;
+}
+
+QCoro::Task<void> NasConnection::renameIfFree(QString from, QString to)
+{
+    const std::optional<NasItem> there = co_await entry(to);
+    if (there)
+        throw NasException(NasFailure::nameTaken);
+    co_await rename(from, to);
 }
 
 QString nasParent(const NasAccount& account, const QString& path)

@@ -36,12 +36,20 @@ public:
     // stream must be destroyed before the connection; destroying it early stops the transfer.
     virtual std::unique_ptr<NasChunks> read(QString path, NasOperation& operation) = 0;
     // Creates or replaces the file with the chunks' bytes; `length` is their expected count.
-    // A failure of chunks.next() ends the write with that failure.
-    virtual QCoro::Task<void> write(QString path, NasChunks& chunks, qint64 length) = 0;
+    // A failure of chunks.next() ends the write with that failure. Gives the file's size on the
+    // server once written where the protocol tells it on the way (SFTP), else none.
+    virtual QCoro::Task<std::optional<qint64>> write(QString path, NasChunks& chunks, qint64 length) = 0;
     // Creates one folder.
     virtual QCoro::Task<void> mkdir(QString path) = 0;
-    // Renames or moves an entry; callers check the target name first.
+    // Renames or moves an entry. Refuses an existing target instead of replacing it (SFTP
+    // servers that keep to the protocol do too); callers still check the target name first.
     virtual QCoro::Task<void> rename(QString from, QString to) = 0;
+    // The entry at exactly this path (letter case counts), or none: by default from the listing
+    // of its folder; a protocol that can ask for one entry asks for that alone.
+    virtual QCoro::Task<std::optional<NasItem>> entry(QString path);
+    // Renames `from` to `to` unless an entry is at exactly `to` (then NasException(nameTaken)):
+    // by default an entry() and a rename, SFTP in one go.
+    virtual QCoro::Task<void> renameIfFree(QString from, QString to);
     // Deletes `path` after checkOwnPartial(path) has passed.
     virtual QCoro::Task<void> discardPartial(QString path) = 0;
     // Ends the connection at once: every call still waiting on it fails soon after, and every

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <vector>
 
 namespace tandelo {
 
@@ -270,105 +271,144 @@ QCoro::Task<NasSecrets> NasService::secretsOf(const NasAccount& account)
     co_return secrets;
 }
 
-// One connection that several operations use in turn.
+namespace {
+
+// Connections kept open between the operations of a series, at most.
+constexpr size_t kPooledIdle = 8;
+
+} // namespace
+
+// The open connections of one account that a series of operations take in turn.
 struct NasService::Shared {
-    std::unique_ptr<NasConnection> connection;
-    bool broken = false;
-    int calls = 0;
+    std::vector<std::unique_ptr<NasConnection>> idle;
     ~Shared()
     {
-        if (connection)
+        for (const auto& connection : idle)
             connection->close();
     }
 };
 
-// A view of the shared connection: its calls go to it, a failed call marks it broken, and a
+// One connection taken from the pool by one operation (its view and the streams the view made):
+// it goes back once they are all gone, unless it broke.
+struct NasService::Lease {
+    Lease(std::shared_ptr<Shared> pool, std::unique_ptr<NasConnection> connection)
+        : pool(std::move(pool)), connection(std::move(connection))
+    {
+    }
+    ~Lease()
+    {
+        if (broken || pool->idle.size() >= kPooledIdle)
+            connection->close();
+        else
+            pool->idle.push_back(std::move(connection));
+    }
+    std::shared_ptr<Shared> pool;
+    std::unique_ptr<NasConnection> connection;
+    bool broken = false;
+    int calls = 0;
+};
+
+// A view of a pooled connection: its calls go to it, a failed call marks it broken, and a
 // close breaks it only while a call is under way (as a cancel or a stall does).
 class NasService::SharedView : public NasConnection {
 public:
-    explicit SharedView(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    explicit SharedView(std::shared_ptr<Lease> lease) : lease_(std::move(lease)) {}
 
     QCoro::Task<QList<NasItem>> list(QString path) override
     {
-        Call call(*shared_);
-        QList<NasItem> items = co_await shared_->connection->list(path);
+        Call call(*lease_);
+        QList<NasItem> items = co_await lease_->connection->list(path);
         call.done();
         co_return items;
     }
     std::unique_ptr<NasChunks> read(QString path, NasOperation& operation) override
     {
-        return std::make_unique<Chunks>(shared_, shared_->connection->read(path, operation));
+        return std::make_unique<Chunks>(lease_, lease_->connection->read(path, operation));
     }
-    QCoro::Task<void> write(QString path, NasChunks& chunks, qint64 length) override
+    QCoro::Task<std::optional<qint64>> write(QString path, NasChunks& chunks, qint64 length) override
     {
-        Call call(*shared_);
-        co_await shared_->connection->write(path, chunks, length);
+        Call call(*lease_);
+        const std::optional<qint64> size = co_await lease_->connection->write(path, chunks, length);
         call.done();
+        co_return size;
     }
     QCoro::Task<void> mkdir(QString path) override
     {
-        Call call(*shared_);
-        co_await shared_->connection->mkdir(path);
+        Call call(*lease_);
+        co_await lease_->connection->mkdir(path);
         call.done();
     }
     QCoro::Task<void> rename(QString from, QString to) override
     {
-        Call call(*shared_);
-        co_await shared_->connection->rename(from, to);
+        Call call(*lease_);
+        co_await lease_->connection->rename(from, to);
+        call.done();
+    }
+    QCoro::Task<std::optional<NasItem>> entry(QString path) override
+    {
+        Call call(*lease_);
+        std::optional<NasItem> found = co_await lease_->connection->entry(path);
+        call.done();
+        co_return found;
+    }
+    QCoro::Task<void> renameIfFree(QString from, QString to) override
+    {
+        Call call(*lease_);
+        co_await lease_->connection->renameIfFree(from, to);
         call.done();
     }
     QCoro::Task<void> discardPartial(QString path) override
     {
-        Call call(*shared_);
-        co_await shared_->connection->discardPartial(path);
+        Call call(*lease_);
+        co_await lease_->connection->discardPartial(path);
         call.done();
     }
     void close() override
     {
-        if (shared_->calls > 0) {
-            shared_->broken = true;
-            shared_->connection->close();
+        if (lease_->calls > 0) {
+            lease_->broken = true;
+            lease_->connection->close();
         }
     }
 
 private:
     // Counts a call while it is under way; one that does not reach done() (it threw) leaves
-    // the connection to be opened afresh.
+    // the connection to be closed instead of given back.
     class Call {
     public:
-        explicit Call(Shared& shared) : shared_(shared) { ++shared_.calls; }
+        explicit Call(Lease& lease) : lease_(lease) { ++lease_.calls; }
         ~Call()
         {
-            --shared_.calls;
+            --lease_.calls;
             if (!done_)
-                shared_.broken = true;
+                lease_.broken = true;
         }
         void done() { done_ = true; }
 
     private:
-        Shared& shared_;
+        Lease& lease_;
         bool done_ = false;
     };
     class Chunks : public NasChunks {
     public:
-        Chunks(std::shared_ptr<Shared> shared, std::unique_ptr<NasChunks> inner)
-            : shared_(std::move(shared)), inner_(std::move(inner))
+        Chunks(std::shared_ptr<Lease> lease, std::unique_ptr<NasChunks> inner)
+            : lease_(std::move(lease)), inner_(std::move(inner))
         {
         }
         QCoro::Task<std::optional<QByteArray>> next() override
         {
-            Call call(*shared_);
+            Call call(*lease_);
             std::optional<QByteArray> chunk = co_await inner_->next();
             call.done();
             co_return chunk;
         }
 
     private:
-        std::shared_ptr<Shared> shared_;
+        std::shared_ptr<Lease> lease_;
         std::unique_ptr<NasChunks> inner_;
     };
 
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<Lease> lease_;
 };
 
 std::shared_ptr<void> NasService::shareConnections(const NasAccount& account)
@@ -386,14 +426,14 @@ QCoro::Task<std::unique_ptr<NasConnection>> NasService::connect(NasAccount accou
     std::shared_ptr<Shared> shared = it == shared_.end() ? nullptr : it->second.lock();
     if (!shared)
         co_return co_await open(account);
-    if (!shared->connection || shared->broken) {
-        if (shared->connection)
-            shared->connection->close();
-        shared->connection.reset();
-        shared->broken = false;
-        shared->connection = co_await open(account);
+    std::unique_ptr<NasConnection> connection;
+    if (!shared->idle.empty()) {
+        connection = std::move(shared->idle.back());
+        shared->idle.pop_back();
+    } else {
+        connection = co_await open(account);
     }
-    co_return std::make_unique<SharedView>(shared);
+    co_return std::make_unique<SharedView>(std::make_shared<Lease>(shared, std::move(connection)));
 }
 
 QCoro::Task<std::unique_ptr<NasConnection>> NasService::open(NasAccount account)
@@ -492,13 +532,14 @@ QCoro::Task<QString> NasService::download(NasAccount account, NasItem item, NasO
     co_return path;
 }
 
-QCoro::Task<void> NasService::upload(NasAccount account, QString file, QString targetPath, NasOperation& operation)
+QCoro::Task<void> NasService::upload(NasAccount account, QString file, QString targetPath, NasOperation& operation,
+                                     NasNameCheck check)
 {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         throw InvalidInputError(QStringLiteral("Cannot read the file: ") + input.errorString());
     FileChunks chunks(input);
-    co_await uploadChunks(account, chunks, input.size(), targetPath, operation, nullptr);
+    co_await uploadChunks(account, chunks, input.size(), targetPath, operation, nullptr, check);
 }
 
 QCoro::Task<void> NasService::uploadStream(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
@@ -508,7 +549,7 @@ QCoro::Task<void> NasService::uploadStream(NasAccount account, NasChunks& chunks
 }
 
 QCoro::Task<void> NasService::uploadChunks(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
-                                           NasOperation& operation, NasConnection* alsoBreak)
+                                           NasOperation& operation, NasConnection* alsoBreak, NasNameCheck check)
 {
     std::unique_ptr<NasConnection> connection = co_await connect(account);
     NasConnection* raw = connection.get();
@@ -525,7 +566,7 @@ QCoro::Task<void> NasService::uploadChunks(NasAccount account, NasChunks& chunks
     try {
         if (operation.cancelled())
             throw NasCancelled();
-        if (co_await nasNameTaken(*connection, targetPath))
+        if (check == NasNameCheck::anyCase && co_await nasNameTaken(*connection, targetPath))
             throw NasException(NasFailure::nameTaken);
     } catch (...) {
         failure = std::current_exception();
@@ -535,22 +576,29 @@ QCoro::Task<void> NasService::uploadChunks(NasAccount account, NasChunks& chunks
         try {
             stall.arm();
             WatchedChunks watched(chunks, operation, stall, length);
-            co_await connection->write(partPath, watched, length);
+            const std::optional<qint64> told = co_await connection->write(partPath, watched, length);
             stall.stop();
             if (stall.fired())
                 throw TimeoutException(kStalled);
             if (operation.cancelled())
                 throw NasCancelled();
-            const QList<NasItem> listed = co_await connection->list(parentOf(partPath));
-            const auto entry = std::find_if(listed.begin(), listed.end(),
-                                            [&](const NasItem& item) { return partPath.endsWith(u'/' + item.name()); });
-            const bool sizeUnknown =
-                account.protocol() == NasProtocol::webdav && entry != listed.end() && entry->size() == 0;
-            if (watched.sent() != length || (entry != listed.end() && entry->size() != length && !sizeUnknown))
+            // The size the server holds: as the write told it, or as the part file is listed (a
+            // WebDAV server may list it as 0, which says nothing).
+            std::optional<qint64> held = told;
+            if (!held) {
+                const std::optional<NasItem> part = co_await connection->entry(partPath);
+                if (part && !(account.protocol() == NasProtocol::webdav && part->size() == 0))
+                    held = part->size();
+            }
+            if (watched.sent() != length || (held && *held != length))
                 throw NasException(NasFailure::incomplete);
-            if (co_await nasNameTaken(*connection, targetPath))
-                throw NasException(NasFailure::nameTaken);
-            co_await connection->rename(partPath, targetPath);
+            if (check == NasNameCheck::anyCase) {
+                if (co_await nasNameTaken(*connection, targetPath))
+                    throw NasException(NasFailure::nameTaken);
+                co_await connection->rename(partPath, targetPath);
+            } else {
+                co_await connection->renameIfFree(partPath, targetPath);
+            }
         } catch (...) {
             failure = stall.fired() ? std::make_exception_ptr(TimeoutException(kStalled)) : std::current_exception();
         }

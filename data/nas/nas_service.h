@@ -24,6 +24,17 @@ struct NasSecrets {
     std::optional<QString> passphrase;
 };
 
+// How an upload makes sure that it takes no name already in use.
+enum class NasNameCheck {
+    // The target's folder is listed before anything is written and again before the rename: a
+    // name there in any letter case refuses the upload.
+    anyCase,
+    // For a caller that has just seen the folder without the name in any letter case (a sync
+    // run's scan): the exact target is looked up once, before the rename, which refuses an
+    // existing target as well. A name that turns up meanwhile is still never replaced.
+    exactBeforeRename,
+};
+
 // The one way to network storage: saved accounts with their secrets in the secret store, and
 // operations that each open a fresh connection, do their work and close it on every path.
 // Instances share nothing but the secret store.
@@ -68,15 +79,18 @@ public:
     // A fresh connection for the account; the caller closes it. While connections of the account
     // are shared (below), a view of the shared one instead.
     QCoro::Task<std::unique_ptr<NasConnection>> connect(NasAccount account);
-    // Until the returned handle goes, every connect() for this account hands out a view of one
-    // connection, opened on first use and again after a call on it failed or it was broken
-    // (a close during a call), so that a series of operations (a sync run) logs on once. A
-    // close of a view with no call under way only lets it go. For operations one at a time.
+    // Until the returned handle goes, every connect() for this account hands out a view of a
+    // pooled connection: one that an earlier operation gave back, or else a new one, so that a
+    // series of operations (a sync run) logs on once for each operation it keeps under way at
+    // a time, not once per operation. The connection goes back when its view (and any stream it
+    // made) goes; one on which a call failed, or that was broken (a close during a call), is
+    // closed instead. A close of a view with no call under way only lets it go.
     std::shared_ptr<void> shareConnections(const NasAccount& account);
 
     // Downloads the item into a new private temporary file, which the caller owns and deletes.
     QCoro::Task<QString> download(NasAccount account, NasItem item, NasOperation& operation);
-    QCoro::Task<void> upload(NasAccount account, QString file, QString targetPath, NasOperation& operation);
+    QCoro::Task<void> upload(NasAccount account, QString file, QString targetPath, NasOperation& operation,
+                             NasNameCheck check = NasNameCheck::anyCase);
     // Uploads through a part file that takes the target's name only when it arrived whole and
     // the name is still free; an existing file is never replaced.
     QCoro::Task<void> uploadStream(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
@@ -104,10 +118,12 @@ public:
 
 private:
     struct Shared;
+    struct Lease;
     class SharedView;
     QCoro::Task<std::unique_ptr<NasConnection>> open(NasAccount account);
     QCoro::Task<void> uploadChunks(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
-                                   NasOperation& operation, NasConnection* alsoBreak);
+                                   NasOperation& operation, NasConnection* alsoBreak,
+                                   NasNameCheck check = NasNameCheck::anyCase);
     // Uploads the source (or, without one, the file) to the drive; a cancel also closes `alsoBreak`.
     QCoro::Task<void> uploadToCloud(CloudAccount cloudAccount, CloudSource* source, QString file, NasItem item,
                                     NasOperation& operation, NasConnection* alsoBreak = nullptr);

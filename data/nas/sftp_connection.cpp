@@ -101,6 +101,16 @@ QCoro::Task<QList<NasItem>> SftpConnection::list(QString path)
     co_return items;
 }
 
+QCoro::Task<std::optional<NasItem>> SftpConnection::entry(QString path)
+{
+    QFuture<std::optional<SftpEntry>> looking =
+        core_->call([path](SftpSession& session) { return session.stat(path); });
+    const std::optional<SftpEntry> found = co_await looking;
+    if (!found)
+        co_return std::nullopt;
+    co_return NasItem(found->name, path, found->isFolder, found->size, QString::number(found->modifiedSeconds));
+}
+
 QCoro::Task<void> SftpConnection::mkdir(QString path)
 {
     QFuture<void> done = core_->call([path](SftpSession& session) { session.mkdir(path); });
@@ -110,6 +120,23 @@ QCoro::Task<void> SftpConnection::mkdir(QString path)
 QCoro::Task<void> SftpConnection::rename(QString from, QString to)
 {
     QFuture<void> done = core_->call([from, to](SftpSession& session) { session.rename(from, to); });
+    co_await done;
+}
+
+QCoro::Task<void> SftpConnection::renameIfFree(QString from, QString to)
+{
+    QFuture<void> done = core_->call([from, to](SftpSession& session) {
+        if (session.stat(to))
+            throw NasException(NasFailure::nameTaken);
+        try {
+            session.rename(from, to);
+        } catch (const SftpError& error) {
+            // The server refuses a target that came into being since the look.
+            if (error.failure() == NasFailure::other && session.stat(to))
+                throw NasException(NasFailure::nameTaken);
+            throw;
+        }
+    });
     co_await done;
 }
 
@@ -186,10 +213,73 @@ std::unique_ptr<NasChunks> SftpConnection::read(QString path, NasOperation& oper
     return std::make_unique<SftpChunks>(core_, std::move(path), operation);
 }
 
-QCoro::Task<void> SftpConnection::write(QString path, NasChunks& chunks, qint64)
+namespace {
+
+// Chunks with the first one already taken.
+class AfterFirst final : public NasChunks {
+public:
+    AfterFirst(QByteArray first, NasChunks& rest) : first_(std::move(first)), rest_(rest) {}
+    QCoro::Task<std::optional<QByteArray>> next() override
+    {
+        if (first_) {
+            std::optional<QByteArray> chunk = std::move(first_);
+            first_.reset();
+            co_return chunk;
+        }
+        std::optional<QByteArray> chunk = co_await rest_.next();
+        co_return chunk;
+    }
+
+private:
+    std::optional<QByteArray> first_;
+    NasChunks& rest_;
+};
+
+} // namespace
+
+QCoro::Task<std::optional<qint64>> SftpConnection::write(QString path, NasChunks& chunks, qint64)
 {
-    const QFuture<void> opening = core_->call([path](SftpSession& session) { session.openForWriting(path); });
-    co_await core_->writeOpened(opening, chunks);
+    // The first chunk goes out with the open; a file of one chunk is also closed in that same
+    // step of the worker, so it waits on the worker once, not once per request.
+    std::optional<QByteArray> first = co_await chunks.next();
+    std::optional<QByteArray> second;
+    if (first)
+        second = co_await chunks.next();
+    auto openAndWrite = [path, data = std::move(first)](SftpSession& session) {
+        session.openForWriting(path);
+        if (!data)
+            return;
+        try {
+            session.write(data->constData(), data->size());
+        } catch (...) {
+            try {
+                session.closeFile();
+            } catch (...) {
+            }
+            throw;
+        }
+    };
+    if (!second) {
+        QFuture<qint64> done = core_->call([openAndWrite](SftpSession& session) {
+            openAndWrite(session);
+            return session.finishWriting();
+        });
+        const qint64 size = co_await done;
+        co_return size;
+    }
+    const QFuture<void> opening = core_->call(openAndWrite);
+    AfterFirst rest(std::move(*second), chunks);
+    const std::shared_ptr<SftpSession> held = core_->session;
+    auto size = std::make_shared<qint64>(-1);
+    QFuture<void> opened = opening;
+    co_await opened;
+    const std::function<void(const QByteArray&)> writePiece = [held](const QByteArray& data) {
+        held->write(data.constData(), data.size());
+    };
+    const std::function<void()> finishing = [held, size] { *size = held->finishWriting(); };
+    const std::function<void()> abort = [held] { held->closeFile(); };
+    co_await writeChunks(core_->worker, rest, writePiece, finishing, abort);
+    co_return *size;
 }
 
 } // namespace tandelo

@@ -28,9 +28,11 @@ public:
 
     QCoro::Task<QList<NasItem>> list(QString path) override;
     std::unique_ptr<NasChunks> read(QString path, NasOperation& operation) override;
-    QCoro::Task<void> write(QString path, NasChunks& chunks, qint64 length) override;
+    QCoro::Task<std::optional<qint64>> write(QString path, NasChunks& chunks, qint64 length) override;
     QCoro::Task<void> mkdir(QString path) override;
     QCoro::Task<void> rename(QString from, QString to) override;
+    QCoro::Task<std::optional<NasItem>> entry(QString path) override;
+    QCoro::Task<void> renameIfFree(QString from, QString to) override;
     QCoro::Task<void> discardPartial(QString path) override;
     void close() override;
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -205,6 +206,44 @@ TEST_F(SftpConnectionTest, ListsTheLoginFolderWithRelativePathsAndMapsRefusals)
     EXPECT_EQ(failureOf([&] { runTask(connection->list(found->path() + QStringLiteral("/missing"))); }),
               NasFailure::other);
     EXPECT_THROW(runTask(connection->discardPartial(items[0].path())), StateError);
+    connection->close();
+}
+
+TEST_F(SftpConnectionTest, ARenameNeverReplacesAFileAndOneEntryIsLookedUpByItsExactName)
+{
+    const QString top = QStringLiteral("rename-") + newId();
+    const QString disk = server_->home() + QLatin1Char('/') + top;
+    auto connection = connectWithPassword(account());
+    const QString folder = QStringLiteral("./") + top;
+    runTask(connection->mkdir(folder));
+    GeneratedChunks partBytes(70000, 3);
+    runTask(connection->write(folder + QStringLiteral("/a.bin.part"), partBytes, 70000));
+    testing::writeFile(disk + QStringLiteral("/a.bin"), "the user's file");
+
+    // The server refuses the target that is there; both files stay as they were.
+    EXPECT_EQ(failureOf([&] {
+                  runTask(
+                      connection->rename(folder + QStringLiteral("/a.bin.part"), folder + QStringLiteral("/a.bin")));
+              }),
+              NasFailure::other);
+    EXPECT_EQ(testing::readFile(disk + QStringLiteral("/a.bin")), QByteArray("the user's file"));
+    EXPECT_EQ(QFileInfo(disk + QStringLiteral("/a.bin.part")).size(), 70000);
+
+    const std::optional<NasItem> part = runTask(connection->entry(folder + QStringLiteral("/a.bin.part")));
+    ASSERT_TRUE(part.has_value());
+    EXPECT_EQ(part->name(), QStringLiteral("a.bin.part"));
+    EXPECT_EQ(part->path(), folder + QStringLiteral("/a.bin.part"));
+    EXPECT_EQ(part->size(), 70000);
+    EXPECT_FALSE(part->isFolder());
+    EXPECT_TRUE(runTask(connection->entry(folder))->isFolder());
+    // Letter case counts, and nothing there is no failure.
+    EXPECT_FALSE(runTask(connection->entry(folder + QStringLiteral("/A.BIN"))).has_value());
+    EXPECT_FALSE(runTask(connection->entry(folder + QStringLiteral("/missing"))).has_value());
+
+    // A free name is taken.
+    runTask(connection->rename(folder + QStringLiteral("/a.bin.part"), folder + QStringLiteral("/b.bin")));
+    EXPECT_EQ(QFileInfo(disk + QStringLiteral("/b.bin")).size(), 70000);
+    EXPECT_FALSE(QFileInfo::exists(disk + QStringLiteral("/a.bin.part")));
     connection->close();
 }
 

@@ -232,6 +232,20 @@ void SftpSession::end()
     }
 }
 
+namespace {
+
+SftpEntry entryOf(sftp_attributes attributes)
+{
+    SftpEntry entry;
+    entry.name = text(attributes->name);
+    entry.isFolder = attributes->type == SSH_FILEXFER_TYPE_DIRECTORY;
+    entry.size = (attributes->flags & SSH_FILEXFER_ATTR_SIZE) ? static_cast<qint64>(attributes->size) : 0;
+    entry.modifiedSeconds = (attributes->flags & SSH_FILEXFER_ATTR_ACMODTIME) ? attributes->mtime : 0;
+    return entry;
+}
+
+} // namespace
+
 QList<SftpEntry> SftpSession::list(const QString& path)
 {
     const QByteArray where = (path.isEmpty() ? QStringLiteral(".") : path).toUtf8();
@@ -240,19 +254,29 @@ QList<SftpEntry> SftpSession::list(const QString& path)
         failRequest(QStringLiteral("list ") + path);
     QList<SftpEntry> entries;
     while (sftp_attributes attributes = sftp_readdir(sftp_, dir)) {
-        SftpEntry entry;
-        entry.name = text(attributes->name);
-        entry.isFolder = attributes->type == SSH_FILEXFER_TYPE_DIRECTORY;
-        entry.size = (attributes->flags & SSH_FILEXFER_ATTR_SIZE) ? static_cast<qint64>(attributes->size) : 0;
-        entry.modifiedSeconds = (attributes->flags & SSH_FILEXFER_ATTR_ACMODTIME) ? attributes->mtime : 0;
+        entries.append(entryOf(attributes));
         sftp_attributes_free(attributes);
-        entries.append(entry);
     }
     const bool complete = sftp_dir_eof(dir);
     sftp_closedir(dir);
     if (!complete)
         failRequest(QStringLiteral("list ") + path);
     return entries;
+}
+
+std::optional<SftpEntry> SftpSession::stat(const QString& path)
+{
+    const QByteArray where = path.toUtf8();
+    sftp_attributes attributes = sftp_lstat(sftp_, where.constData());
+    if (!attributes) {
+        if (sftp_get_error(sftp_) == SSH_FX_NO_SUCH_FILE)
+            return std::nullopt;
+        failRequest(QStringLiteral("stat ") + path);
+    }
+    SftpEntry entry = entryOf(attributes);
+    sftp_attributes_free(attributes);
+    entry.name = path.section(u'/', -1);
+    return entry;
 }
 
 void SftpSession::mkdir(const QString& path)
@@ -376,8 +400,10 @@ uint32_t readUint32(const char* bytes)
     return uint32_t(u[0]) << 24 | uint32_t(u[1]) << 16 | uint32_t(u[2]) << 8 | uint32_t(u[3]);
 }
 
+constexpr uint8_t kFxpFstat = 8;
 constexpr uint8_t kFxpWrite = 6;
 constexpr uint8_t kFxpStatus = 101;
+constexpr uint8_t kFxpAttrs = 105;
 
 } // namespace
 
@@ -393,31 +419,57 @@ bool SftpSession::readExactly(char* into, uint32_t size)
     return true;
 }
 
-void SftpSession::takeWriteAnswer()
+QByteArray SftpSession::takeAnswer(const QString& step, uint32_t id, uint8_t& type)
 {
     char head[4];
     if (!readExactly(head, 4))
-        failSession(QStringLiteral("write"));
+        failSession(step);
     const uint32_t length = readUint32(head);
     if (length < 9 || length > 64 * 1024)
-        throw SftpError(NasFailure::other, QStringLiteral("write: a malformed answer"));
+        throw SftpError(NasFailure::other, step + QStringLiteral(": a malformed answer"));
     QByteArray body(length, Qt::Uninitialized);
     if (!readExactly(body.data(), length))
-        failSession(QStringLiteral("write"));
-    const uint32_t id = readUint32(body.constData() + 1);
-    if (uint8_t(body[0]) != kFxpStatus || writes_.empty() || writes_.front() != id)
-        throw SftpError(NasFailure::other, QStringLiteral("write: an answer out of turn"));
-    writes_.pop_front();
+        failSession(step);
+    if (readUint32(body.constData() + 1) != id)
+        throw SftpError(NasFailure::other, step + QStringLiteral(": an answer out of turn"));
+    type = uint8_t(body[0]);
+    return body;
+}
+
+namespace {
+
+// The error of a status answer other than OK.
+SftpError refusal(const QString& step, const QByteArray& body)
+{
     const uint32_t status = readUint32(body.constData() + 5);
-    if (status != SSH_FX_OK) {
-        QString text;
-        if (length >= 13) {
-            const uint32_t textLength = readUint32(body.constData() + 9);
-            text = QString::fromUtf8(body.mid(13, std::min<qsizetype>(textLength, length - 13)));
-        }
-        throw SftpError(status == SSH_FX_PERMISSION_DENIED ? NasFailure::denied : NasFailure::other,
-                        QStringLiteral("write: status %1: %2").arg(status).arg(text), static_cast<int>(status));
+    QString text;
+    if (body.size() >= 13) {
+        const uint32_t textLength = readUint32(body.constData() + 9);
+        text = QString::fromUtf8(body.mid(13, std::min<qsizetype>(textLength, body.size() - 13)));
     }
+    return SftpError(status == SSH_FX_PERMISSION_DENIED ? NasFailure::denied : NasFailure::other,
+                     QStringLiteral("%1: status %2: %3").arg(step).arg(status).arg(text), static_cast<int>(status));
+}
+
+} // namespace
+
+void SftpSession::takeWriteAnswer()
+{
+    if (writes_.empty())
+        throw SftpError(NasFailure::other, QStringLiteral("write: an answer out of turn"));
+    uint8_t type = 0;
+    const QByteArray body = takeAnswer(QStringLiteral("write"), writes_.front(), type);
+    writes_.pop_front();
+    if (type != kFxpStatus)
+        throw SftpError(NasFailure::other, QStringLiteral("write: an answer out of turn"));
+    if (readUint32(body.constData() + 5) != SSH_FX_OK)
+        throw refusal(QStringLiteral("write"), body);
+}
+
+void SftpSession::sendRequest(const QString& step, const QByteArray& packet)
+{
+    if (ssh_channel_write(sftp_->channel, packet.constData(), static_cast<uint32_t>(packet.size())) != packet.size())
+        failSession(step);
 }
 
 void SftpSession::write(const char* data, qint64 size)
@@ -444,9 +496,7 @@ void SftpSession::write(const char* data, qint64 size)
         putUint32(packet, static_cast<uint32_t>(file_->offset));
         putUint32(packet, static_cast<uint32_t>(piece));
         packet.append(data + written, piece);
-        if (ssh_channel_write(sftp_->channel, packet.constData(), static_cast<uint32_t>(packet.size()))
-            != packet.size())
-            failSession(QStringLiteral("write"));
+        sendRequest(QStringLiteral("write"), packet);
         writes_.push_back(id);
         file_->offset += static_cast<uint64_t>(piece);
         written += piece;
@@ -459,6 +509,42 @@ void SftpSession::finishWrites()
 {
     while (!writes_.empty())
         takeWriteAnswer();
+}
+
+qint64 SftpSession::finishWriting()
+{
+    if (!file_)
+        failSession(QStringLiteral("write"));
+    const QByteArray handle(static_cast<const char*>(ssh_string_data(file_->handle)),
+                            static_cast<qsizetype>(ssh_string_len(file_->handle)));
+    const uint32_t id = ++sftp_->id_counter;
+    QByteArray packet;
+    putUint32(packet, static_cast<uint32_t>(1 + 4 + 4 + handle.size()));
+    packet.append(char(kFxpFstat));
+    putUint32(packet, id);
+    putUint32(packet, static_cast<uint32_t>(handle.size()));
+    packet.append(handle);
+    qint64 size = -1;
+    try {
+        sendRequest(QStringLiteral("write"), packet);
+        finishWrites();
+        uint8_t type = 0;
+        const QByteArray body = takeAnswer(QStringLiteral("write"), id, type);
+        if (type == kFxpStatus)
+            throw refusal(QStringLiteral("write"), body);
+        const uint32_t flags = body.size() >= 9 ? readUint32(body.constData() + 5) : 0;
+        if (type != kFxpAttrs || !(flags & SSH_FILEXFER_ATTR_SIZE) || body.size() < 17)
+            throw SftpError(NasFailure::other, QStringLiteral("write: no size of the written file"));
+        size = qint64(uint64_t(readUint32(body.constData() + 9)) << 32 | readUint32(body.constData() + 13));
+    } catch (...) {
+        writes_.clear();
+        sftp_file file = file_;
+        file_ = nullptr;
+        sftp_close(file);
+        throw;
+    }
+    closeFile();
+    return size;
 }
 
 void SftpSession::closeFile()

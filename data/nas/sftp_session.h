@@ -92,6 +92,8 @@ public:
     bool brokenOff() const { return brokenOff_; }
 
     QList<SftpEntry> list(const QString& path);
+    // The entry at the path itself (a link is not followed), or none when nothing is there.
+    std::optional<SftpEntry> stat(const QString& path);
     void mkdir(const QString& path);
     void rename(const QString& from, const QString& to);
     void remove(const QString& path);
@@ -106,6 +108,9 @@ public:
     // out, and `closeFile` takes the last of them (a refused write fails there at the latest).
     void write(const char* data, qint64 size);
     void closeFile();
+    // Asks for the written file's size in the same flight as its last writes, takes every answer
+    // and closes it (a refused write fails here at the latest); the size the server holds.
+    qint64 finishWriting();
 
 private:
     [[noreturn]] void failSession(const QString& step);
@@ -113,6 +118,9 @@ private:
     void dropReads();
     bool readExactly(char* into, uint32_t size);
     void takeWriteAnswer();
+    // The next answer on the channel, which must answer the request `id`: its type and body.
+    QByteArray takeAnswer(const QString& step, uint32_t id, uint8_t& type);
+    void sendRequest(const QString& step, const QByteArray& packet);
     void finishWrites();
 
     SftpParameters parameters_;

@@ -169,10 +169,11 @@ std::unique_ptr<NasChunks> SmbConnection::read(QString path, NasOperation& opera
     return std::make_unique<SmbChunks>(core_, std::move(path), operation);
 }
 
-QCoro::Task<void> SmbConnection::write(QString path, NasChunks& chunks, qint64)
+QCoro::Task<std::optional<qint64>> SmbConnection::write(QString path, NasChunks& chunks, qint64)
 {
     const QFuture<void> opening = core_->repeatable([path](SmbSession& session) { session.openForWriting(path); });
     co_await core_->writeOpened(opening, chunks);
+    co_return std::nullopt;
 }
 
 } // namespace tandelo

@@ -534,7 +534,7 @@ std::unique_ptr<NasChunks> WebDavConnection::read(QString path, NasOperation& op
     return std::make_unique<WebDavGet>(this, uri(path), operation);
 }
 
-QCoro::Task<void> WebDavConnection::write(QString path, NasChunks& chunks, qint64 length)
+QCoro::Task<std::optional<qint64>> WebDavConnection::write(QString path, NasChunks& chunks, qint64 length)
 {
     WebDavExchange put(this, uri(path));
     co_await put.begin(kPut, "Content-Length: " + QByteArray::number(length) + "\r\n");
@@ -561,6 +561,7 @@ QCoro::Task<void> WebDavConnection::write(QString path, NasChunks& chunks, qint6
         throw NasException(NasFailure::incomplete);
     while (co_await put.nextPiece()) {
     }
+    co_return std::nullopt;
 }
 
 QCoro::Task<void> WebDavConnection::mkdir(QString path)

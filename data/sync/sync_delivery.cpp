@@ -5,7 +5,9 @@
 #include "protocol/exceptions.h"
 
 #include <QFile>
+#include <QPromise>
 #include <QTimer>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 
 #include <cerrno>
@@ -117,41 +119,65 @@ QCoro::Task<QString> SyncEngine::ensureNasFolder(NasAccount account, QString roo
     if (relative.isEmpty())
         co_return root;
     const QString key = account.id() + QLatin1Char('\n') + root + QLatin1Char('\n') + relative;
-    if (const auto known = nasFolders_.constFind(&run); known != nasFolders_.cend()) {
-        if (const auto folder = known->constFind(key); folder != known->cend()) {
-            co_await run.check();
-            co_return *folder;
-        }
+    // A folder is made once in a run: deliveries under way beside the one that makes it wait for
+    // it, and later ones take its path.
+    std::optional<QFuture<QString>> known;
+    if (const auto folders = nasFolders_.constFind(&run); folders != nasFolders_.cend()) {
+        if (const auto folder = folders->constFind(key); folder != folders->cend())
+            known = *folder;
     }
-    const bool sftp = account.protocol() == NasProtocol::sftp;
-    std::unique_ptr<NasConnection> connection = co_await env_.nas->connect(account);
+    if (known) {
+        co_await run.check();
+        QFuture<QString> made = *known;
+        const QString path = co_await made;
+        co_return path;
+    }
+    QPromise<QString> promise;
+    promise.start();
+    if (const auto folders = nasFolders_.find(&run); folders != nasFolders_.end())
+        folders->insert(key, promise.future());
     std::exception_ptr failure;
-    QString current = root;
+    QString path;
     try {
-        for (const QString& component : relative.split(QLatin1Char('/'))) {
-            co_await run.check();
-            if (!syncValidComponent(component))
-                throw InvalidInputError(QStringLiteral("Unsafe folder name."));
-            const QString here = sftp && current.isEmpty() ? QStringLiteral(".") : current;
-            const QList<NasItem> items = co_await connection->list(here);
-            const auto entry = std::find_if(items.begin(), items.end(),
-                                            [&](const NasItem& item) { return item.name() == component; });
-            const QString next = nasJoin(here, component);
-            if (entry != items.end() && !entry->isFolder())
-                throw StateError(QStringLiteral("A file blocks the target folder."));
-            if (entry == items.end())
-                co_await connection->mkdir(next);
-            current = next;
+        // Each folder of the path is made after the one it is in, once.
+        const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+        const QString component = relative.mid(slash + 1);
+        QString parent = root;
+        if (slash >= 0) {
+            auto outer = ensureNasFolder(account, root, relative.left(slash), run);
+            parent = co_await std::move(outer);
         }
+        co_await run.check();
+        if (!syncValidComponent(component))
+            throw InvalidInputError(QStringLiteral("Unsafe folder name."));
+        const QString here = account.protocol() == NasProtocol::sftp && parent.isEmpty() ? QStringLiteral(".") : parent;
+        std::unique_ptr<NasConnection> connection = co_await env_.nas->connect(account);
+        try {
+            const QString next = nasJoin(here, component);
+            const std::optional<NasItem> entry = co_await connection->entry(next);
+            if (entry && !entry->isFolder())
+                throw StateError(QStringLiteral("A file blocks the target folder."));
+            if (!entry)
+                co_await connection->mkdir(next);
+            path = next;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        connection->close();
     } catch (...) {
         failure = std::current_exception();
     }
-    connection->close();
-    if (failure)
+    if (failure) {
+        // The next delivery that needs the folder tries again.
+        if (const auto folders = nasFolders_.find(&run); folders != nasFolders_.end())
+            folders->remove(key);
+        promise.setException(failure);
+        promise.finish();
         std::rethrow_exception(failure);
-    if (const auto known = nasFolders_.find(&run); known != nasFolders_.end())
-        known->insert(key, current);
-    co_return current;
+    }
+    promise.addResult(path);
+    promise.finish();
+    co_return path;
 }
 
 void SyncEngine::beginRun(const SyncRun& run) { nasFolders_.insert(&run, {}); }
@@ -339,7 +365,8 @@ QCoro::Task<std::optional<QString>> SyncEngine::copyCounted(SyncEndpoint giving,
             const QString targetPath = nasJoinFor(account, folderPath, fileName);
             NasOperation operation(syncNasProgress(run));
             SyncCancelHook hook(run, operation);
-            co_await env_.nas->upload(account, fetched.file, targetPath, operation);
+            // The pass chose the name from the scan of this side, in any letter case.
+            co_await env_.nas->upload(account, fetched.file, targetPath, operation, NasNameCheck::exactBeforeRename);
             *bytes = run.fileBytesTotal;
             break;
         }

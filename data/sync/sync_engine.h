@@ -12,6 +12,7 @@
 #include "protocol/services.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -70,6 +71,9 @@ struct SyncEnvironment {
     int hashesAtOnce = 8;
     // Small files between two local folders copied at once during a pass.
     int deliveriesAtOnce = 8;
+    // Small local files sent to an SFTP or SMB server at once during a pass, each over a
+    // connection of its own.
+    int serverDeliveriesAtOnce = 8;
     // The network the Wi-Fi rule reads (none: the system's, made on first use).
     std::shared_ptr<SyncConnectivity> connectivity;
     // The peers a required peer is looked for among; none: such a profile never runs.
@@ -154,12 +158,13 @@ private:
     // `copy`, telling the bytes it carried.
     QCoro::Task<std::optional<QString>> copyCounted(SyncEndpoint giving, SyncFile file, SyncEndpoint receiving,
                                                     QString name, SyncRun& run, qint64* bytes);
-    // Whether a pass may deliver this file while others are under way.
-    bool deliversAlongside(const SyncEndpoint& giving, const SyncEndpoint& receiving, const SyncFile& file) const;
+    // How many small files a pass from `giving` to `receiving` keeps under way at once.
+    QCoro::Task<int> deliveriesAtOnce(SyncEndpoint giving, SyncEndpoint receiving);
 
     SyncEnvironment env_;
-    // Per run under way: account, root and relative folder -> the folder's path.
-    QHash<const SyncRun*, QHash<QString, QString>> nasFolders_;
+    // Per run under way: account, root and relative folder -> the folder's path, once made (or
+    // while it is being made).
+    QHash<const SyncRun*, QHash<QString, QFuture<QString>>> nasFolders_;
 };
 
 // A name a scan can record and a delivery can write: not empty, "." or "..", no "/", "\" or

@@ -143,13 +143,29 @@ struct PassItem {
 
 } // namespace
 
-bool SyncEngine::deliversAlongside(const SyncEndpoint& giving, const SyncEndpoint& receiving, const SyncFile& file) const
+QCoro::Task<int> SyncEngine::deliveriesAtOnce(SyncEndpoint giving, SyncEndpoint receiving)
 {
-    // A small file between two local folders is copied in one step of the pool, so several can
-    // be under way at once; anything else (a remote side, a file of several chunks, whose
-    // progress and cancel follow that one file) goes alone.
-    return env_.deliveriesAtOnce > 1 && giving.kind() == SyncKind::local && receiving.kind() == SyncKind::local
-        && file.size < syncCopyChunk;
+    // A small local file is copied to another local folder in one step of the pool, or sent to
+    // an SFTP or SMB server over a connection of its own, so several can be under way at once.
+    // A WebDAV server may answer the listing of a folder in which other files are being renamed
+    // with a broken document, so its files go one at a time, as do files from a remote side and
+    // to a cloud drive.
+    if (giving.kind() != SyncKind::local)
+        co_return 1;
+    if (receiving.kind() == SyncKind::local)
+        co_return std::max(1, env_.deliveriesAtOnce);
+    if (receiving.kind() != SyncKind::nas || !env_.nas)
+        co_return 1;
+    std::optional<NasProtocol> protocol;
+    try {
+        const NasAccount account = co_await nasAccount(receiving);
+        protocol = account.protocol();
+    } catch (...) {
+        // Each file then fails on its own.
+    }
+    if (!protocol || *protocol == NasProtocol::webdav)
+        co_return 1;
+    co_return std::max(1, env_.serverDeliveriesAtOnce);
 }
 
 QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, QStringList changed,
@@ -166,6 +182,7 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
         receivingPaths.insert(file.path);
     }
     constexpr int checkpointEvery = 20;
+    const int atOnce = co_await deliveriesAtOnce(giving, receiving);
 
     // Which file travels under which name, or which file on the other side it already is. Reads
     // only the scans made before the pass, so it can run ahead of earlier files' deliveries.
@@ -262,7 +279,6 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
         }
         run.currentFile = item.path;
         ++run.filesDone;
-        run.cancelCurrent = nullptr;
         run.fileBytesDone = 0;
         run.fileBytesTotal = 0;
         if (run.onChange)
@@ -290,7 +306,8 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
             item.failure = std::current_exception();
         }
         const bool travels = !item.failure && !item.match;
-        const bool alone = travels && !deliversAlongside(giving, receiving, item.file);
+        // A file of several chunks, whose progress and cancel follow that one file, goes alone.
+        const bool alone = travels && (atOnce < 2 || item.file.size >= syncCopyChunk);
         if (alone) {
             // Everything before it is finished first.
             while (!underWay.empty())
@@ -303,7 +320,7 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
         // more are under way than that checkpoint leaves room for.
         auto full = [&] {
             const int handled = state.sinceCheckpoint % checkpointEvery + int(underWay.size());
-            return handled >= checkpointEvery || int(underWay.size()) >= env_.deliveriesAtOnce;
+            return handled >= checkpointEvery || int(underWay.size()) >= atOnce;
         };
         while (!underWay.empty() && (alone || full()))
             co_await finishOldest();

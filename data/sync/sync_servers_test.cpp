@@ -239,6 +239,74 @@ TEST_P(SyncNasServers, AFileEditedOnBothSidesGivesTwoConflicts)
     EXPECT_EQ(f.runOnce(p).copied(), 0);
 }
 
+TEST_P(SyncNasServers, ANameTakenOnTheServerDuringTheUploadIsKeptAndTheDeliveryFails)
+{
+    SYNC_REQUIRE_SERVER();
+    SyncFixture& f = *fixture_;
+    // Big enough to go alone, chunk by chunk; the small ones go several at once.
+    const QByteArray big = randomBytes(9 << 20, 21);
+    writeFile(f.source() + QStringLiteral("/a.bin"), big);
+    for (int i = 0; i < 12; ++i)
+        writeFile(f.source() + QStringLiteral("/d%1/s%2.txt").arg(i % 3).arg(i), randomBytes(3000 + i, quint32(i)));
+    SyncRun run;
+    bool planted = false;
+    run.onChange = [&] {
+        if (!planted && run.currentFile == QLatin1String("a.bin") && run.fileBytesDone > 0) {
+            planted = true;
+            remote_.put(QStringLiteral("a.bin"), "the user's file");
+        }
+    };
+    const SyncProfile p = profile();
+    const SyncHistoryEntry e = runTask(f.service->run(p, run), std::chrono::seconds(120));
+    EXPECT_TRUE(planted);
+    EXPECT_EQ(e.status(), QStringLiteral("failed")) << describe(e);
+    EXPECT_EQ(e.message(), QStringLiteral("nameTaken"));
+    EXPECT_EQ(e.failed(), 1);
+    EXPECT_EQ(e.copied(), 12);
+    QMap<QString, QByteArray> expected = treeOf(f.source());
+    expected.insert(QStringLiteral("a.bin"), "the user's file");
+    EXPECT_EQ(remote_.tree(), expected);
+    EXPECT_EQ(partFilesIn(remote_.disk), QStringList());
+    // Tried again, the file meets the user's and goes beside it.
+    const SyncHistoryEntry again = f.runOnce(p);
+    EXPECT_EQ(again.status(), QStringLiteral("completed")) << describe(again);
+    EXPECT_EQ(again.copied(), 1);
+    EXPECT_EQ(again.conflicts(), 1);
+    const auto tree = remote_.tree();
+    EXPECT_EQ(tree.value(QStringLiteral("a.bin")), QByteArray("the user's file"));
+    const QStringList copies = versionsIn(tree, QStringLiteral("a"), QStringLiteral(".bin"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(tree.value(copies[0]), big);
+}
+
+TEST_P(SyncNasServers, ACancelAmongFilesUnderWayLeavesNoPartFileAndOnlyWholeFiles)
+{
+    SYNC_REQUIRE_SERVER();
+    SyncFixture& f = *fixture_;
+    for (int i = 0; i < 60; ++i)
+        writeFile(f.source() + QStringLiteral("/d%1/f%2.bin").arg(i % 4).arg(i), randomBytes(200'000 + i, quint32(i)));
+    SyncRun run;
+    run.onChange = [&] {
+        if (!run.cancelled && run.filesDone >= 10)
+            run.cancel();
+    };
+    const SyncProfile p = profile();
+    const SyncHistoryEntry e = runTask(f.service->run(p, run), std::chrono::seconds(120));
+    EXPECT_EQ(e.status(), QStringLiteral("cancelled")) << describe(e);
+    EXPECT_LT(e.copied(), 60);
+    const QMap<QString, QByteArray> source = treeOf(f.source());
+    const QMap<QString, QByteArray> there = remote_.tree();
+    EXPECT_LT(there.size(), 60);
+    for (auto [path, bytes] : there.asKeyValueRange())
+        EXPECT_EQ(bytes, source.value(path)) << path.toStdString();
+    EXPECT_EQ(partFilesIn(remote_.disk), QStringList());
+    // The next run brings the rest, and nothing twice.
+    const SyncHistoryEntry next = f.runOnce(p);
+    EXPECT_EQ(next.status(), QStringLiteral("completed")) << describe(next);
+    EXPECT_EQ(next.conflicts(), 0);
+    EXPECT_EQ(remote_.tree(), source);
+}
+
 INSTANTIATE_TEST_SUITE_P(Nas, SyncNasServers, ::testing::Values("sftp", "webdav", "smb3"),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -310,7 +378,7 @@ TEST_P(SyncCutTest, AFirstDeliveryCutOnTheWireIsRetriedAfterARescanWithoutADupli
     EXPECT_EQ(f.runOnce(profile()).copied(), 0);
 }
 
-TEST_P(SyncCutTest, ARunLogsOnOnceForAllItsFiles)
+TEST_P(SyncCutTest, ARunLogsOnOnceForEachFileItKeepsUnderWayNotForEachFile)
 {
     TANDELO_REQUIRE(servers->error.isEmpty(), "sshd and smbd as root: " << servers->error.toStdString());
     FaultProxy proxy(servers->ssh.port());
@@ -320,7 +388,8 @@ TEST_P(SyncCutTest, ARunLogsOnOnceForAllItsFiles)
         writeFile(f.source() + QStringLiteral("/d%1/f%2.txt").arg(i % 3).arg(i), QByteArray::number(i));
     const SyncHistoryEntry e = f.runOnce(profile());
     EXPECT_EQ(e.copied(), 30) << describe(e);
-    EXPECT_EQ(proxy.connections(), 1);
+    EXPECT_GE(proxy.connections(), 1);
+    EXPECT_LE(proxy.connections(), SyncEnvironment().serverDeliveriesAtOnce);
     EXPECT_EQ(remote_.tree().size(), 30);
 }
 

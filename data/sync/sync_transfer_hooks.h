@@ -9,22 +9,51 @@
 #include "data/sync/sync_records.h"
 
 #include <QFile>
+#include <QHash>
+#include <QList>
+
+#include <functional>
 
 namespace tandelo {
 
+// The run's cancel reaches every transfer hooked to it at that moment (several may be under way
+// at once); the run's cancelCurrent stays set while any is.
 class SyncCancelHook {
 public:
     template <typename Operation>
-    SyncCancelHook(SyncRun& run, Operation& operation) : run_(run)
+    SyncCancelHook(SyncRun& run, Operation& operation) : run_(run), cancel_([&operation] { operation.cancel(); })
     {
-        run_.cancelCurrent = [&operation] { operation.cancel(); };
+        active()[&run_].append(this);
+        run_.cancelCurrent = [&run] {
+            // A cancel may end other hooks of the run; each one still there is told once.
+            const QList<SyncCancelHook*> hooked = active().value(&run);
+            for (SyncCancelHook* hook : hooked)
+                if (active().value(&run).contains(hook))
+                    hook->cancel_();
+        };
     }
-    ~SyncCancelHook() { run_.cancelCurrent = nullptr; }
+    ~SyncCancelHook()
+    {
+        const auto it = active().find(&run_);
+        it->removeOne(this);
+        if (it->isEmpty()) {
+            active().erase(it);
+            run_.cancelCurrent = nullptr;
+        }
+    }
     SyncCancelHook(const SyncCancelHook&) = delete;
     SyncCancelHook& operator=(const SyncCancelHook&) = delete;
 
 private:
+    // The hooks of each run, on the event loop.
+    static QHash<const SyncRun*, QList<SyncCancelHook*>>& active()
+    {
+        static QHash<const SyncRun*, QList<SyncCancelHook*>> hooks;
+        return hooks;
+    }
+
     SyncRun& run_;
+    std::function<void()> cancel_;
 };
 
 inline NasOperation::Progress syncNasProgress(SyncRun& run)
