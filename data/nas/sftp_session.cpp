@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -400,6 +401,7 @@ uint32_t readUint32(const char* bytes)
     return uint32_t(u[0]) << 24 | uint32_t(u[1]) << 16 | uint32_t(u[2]) << 8 | uint32_t(u[3]);
 }
 
+constexpr uint8_t kFxpClose = 4;
 constexpr uint8_t kFxpFstat = 8;
 constexpr uint8_t kFxpWrite = 6;
 constexpr uint8_t kFxpStatus = 101;
@@ -511,39 +513,69 @@ void SftpSession::finishWrites()
         takeWriteAnswer();
 }
 
+void SftpSession::forgetFile()
+{
+    // The library's record of the open file, freed as the library frees it, without a request.
+    sftp_file file = file_;
+    file_ = nullptr;
+    ssh_string_free(file->handle);
+    std::free(file->name);
+    std::free(file);
+}
+
 qint64 SftpSession::finishWriting()
 {
     if (!file_)
         failSession(QStringLiteral("write"));
     const QByteArray handle(static_cast<const char*>(ssh_string_data(file_->handle)),
                             static_cast<qsizetype>(ssh_string_len(file_->handle)));
-    const uint32_t id = ++sftp_->id_counter;
-    QByteArray packet;
-    putUint32(packet, static_cast<uint32_t>(1 + 4 + 4 + handle.size()));
-    packet.append(char(kFxpFstat));
-    putUint32(packet, id);
-    putUint32(packet, static_cast<uint32_t>(handle.size()));
-    packet.append(handle);
-    qint64 size = -1;
-    try {
-        sendRequest(QStringLiteral("write"), packet);
-        finishWrites();
-        uint8_t type = 0;
-        const QByteArray body = takeAnswer(QStringLiteral("write"), id, type);
-        if (type == kFxpStatus)
-            throw refusal(QStringLiteral("write"), body);
-        const uint32_t flags = body.size() >= 9 ? readUint32(body.constData() + 5) : 0;
-        if (type != kFxpAttrs || !(flags & SSH_FILEXFER_ATTR_SIZE) || body.size() < 17)
-            throw SftpError(NasFailure::other, QStringLiteral("write: no size of the written file"));
-        size = qint64(uint64_t(readUint32(body.constData() + 9)) << 32 | readUint32(body.constData() + 13));
-    } catch (...) {
-        writes_.clear();
-        sftp_file file = file_;
-        file_ = nullptr;
-        sftp_close(file);
-        throw;
+    // The size and the close go out right behind the last writes, so that all their answers
+    // come back in one flight.
+    const uint32_t statId = ++sftp_->id_counter;
+    const uint32_t closeId = ++sftp_->id_counter;
+    QByteArray packets;
+    for (const auto& [type, id] : {std::pair(kFxpFstat, statId), std::pair(kFxpClose, closeId)}) {
+        putUint32(packets, static_cast<uint32_t>(1 + 4 + 4 + handle.size()));
+        packets.append(char(type));
+        putUint32(packets, id);
+        putUint32(packets, static_cast<uint32_t>(handle.size()));
+        packets.append(handle);
     }
-    closeFile();
+    // The server lets go of the handle with the close, whatever else it answers.
+    forgetFile();
+    sendRequest(QStringLiteral("write"), packets);
+    // Every answer is taken, in order, so that the channel stays in step after a refusal; the
+    // first refusal is the failure.
+    std::optional<SftpError> refused;
+    auto refuse = [&](SftpError error) {
+        if (!refused)
+            refused.emplace(std::move(error));
+    };
+    uint8_t type = 0;
+    while (!writes_.empty()) {
+        const QByteArray body = takeAnswer(QStringLiteral("write"), writes_.front(), type);
+        writes_.pop_front();
+        if (type != kFxpStatus)
+            refuse(SftpError(NasFailure::other, QStringLiteral("write: an answer out of turn")));
+        else if (readUint32(body.constData() + 5) != SSH_FX_OK)
+            refuse(refusal(QStringLiteral("write"), body));
+    }
+    qint64 size = -1;
+    const QByteArray attributes = takeAnswer(QStringLiteral("write"), statId, type);
+    const uint32_t flags = attributes.size() >= 9 ? readUint32(attributes.constData() + 5) : 0;
+    if (type == kFxpStatus)
+        refuse(refusal(QStringLiteral("write"), attributes));
+    else if (type != kFxpAttrs || !(flags & SSH_FILEXFER_ATTR_SIZE) || attributes.size() < 17)
+        refuse(SftpError(NasFailure::other, QStringLiteral("write: no size of the written file")));
+    else
+        size = qint64(uint64_t(readUint32(attributes.constData() + 9)) << 32 | readUint32(attributes.constData() + 13));
+    const QByteArray closed = takeAnswer(QStringLiteral("close"), closeId, type);
+    if (type != kFxpStatus)
+        refuse(SftpError(NasFailure::other, QStringLiteral("close: an answer out of turn")));
+    else if (readUint32(closed.constData() + 5) != SSH_FX_OK)
+        refuse(refusal(QStringLiteral("close"), closed));
+    if (refused)
+        throw *refused;
     return size;
 }
 

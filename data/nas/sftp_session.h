@@ -122,6 +122,7 @@ private:
     QByteArray takeAnswer(const QString& step, uint32_t id, uint8_t& type);
     void sendRequest(const QString& step, const QByteArray& packet);
     void finishWrites();
+    void forgetFile();
 
     SftpParameters parameters_;
     ssh_session_struct* ssh_ = nullptr;
