@@ -247,6 +247,33 @@ TEST_F(SftpConnectionTest, ARenameNeverReplacesAFileAndOneEntryIsLookedUpByItsEx
     connection->close();
 }
 
+TEST_F(SftpConnectionTest, AWriteTheServerRefusesFailsTheUploadAndTheConnectionStaysInStep)
+{
+    // The server opens the device but refuses every write to it (no space left), whether the
+    // refusal comes back with the first chunk or among the answers to later ones.
+    const QString top = QStringLiteral("refused-") + newId();
+    auto connection = connectWithPassword(account());
+    const QString folder = QStringLiteral("./") + top;
+    runTask(connection->mkdir(folder));
+    for (const qint64 size : {qint64(1000), qint64(3 << 20) + 17}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(failureOf([&] {
+                      GeneratedChunks chunks(size, 5);
+                      runTask(connection->write(QStringLiteral("/dev/full"), chunks, size));
+                  }),
+                  NasFailure::other);
+        // Every answer of the refused upload was taken: the next calls get their own.
+        GeneratedChunks chunks(size, 6);
+        const QString path = folder + QStringLiteral("/after-%1.bin").arg(size);
+        EXPECT_EQ(runTask(connection->write(path, chunks, size)), size);
+        const std::optional<NasItem> written = runTask(connection->entry(path));
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->size(), size);
+    }
+    EXPECT_EQ(runTask(connection->list(folder)).size(), 2);
+    connection->close();
+}
+
 TEST_F(SftpConnectionTest, ChannelThatDoesNotOpenInTimeFailsAsUnreachable)
 {
     // A server that takes the connection and never says a word.

@@ -455,7 +455,7 @@ SftpError refusal(const QString& step, const QByteArray& body)
 
 } // namespace
 
-void SftpSession::takeWriteAnswer()
+std::optional<SftpError> SftpSession::takeWriteAnswer()
 {
     if (writes_.empty())
         throw SftpError(NasFailure::other, QStringLiteral("write: an answer out of turn"));
@@ -465,7 +465,22 @@ void SftpSession::takeWriteAnswer()
     if (type != kFxpStatus)
         throw SftpError(NasFailure::other, QStringLiteral("write: an answer out of turn"));
     if (readUint32(body.constData() + 5) != SSH_FX_OK)
-        throw refusal(QStringLiteral("write"), body);
+        return refusal(QStringLiteral("write"), body);
+    return std::nullopt;
+}
+
+void SftpSession::finishWrites()
+{
+    // Every answer is taken, in order, even after a refusal: the ones still coming would
+    // otherwise meet the next request on the channel. The first refusal is the failure.
+    std::optional<SftpError> refused;
+    while (!writes_.empty()) {
+        std::optional<SftpError> answer = takeWriteAnswer();
+        if (answer && !refused)
+            refused = std::move(answer);
+    }
+    if (refused)
+        throw *refused;
 }
 
 void SftpSession::sendRequest(const QString& step, const QByteArray& packet)
@@ -502,15 +517,17 @@ void SftpSession::write(const char* data, qint64 size)
         writes_.push_back(id);
         file_->offset += static_cast<uint64_t>(piece);
         written += piece;
-        while (writes_.size() >= kWritesInFlight)
-            takeWriteAnswer();
+        while (writes_.size() >= kWritesInFlight) {
+            if (std::optional<SftpError> refused = takeWriteAnswer()) {
+                // The answers to the writes still in flight are taken before the failure.
+                try {
+                    finishWrites();
+                } catch (const SftpError&) {
+                }
+                throw *refused;
+            }
+        }
     }
-}
-
-void SftpSession::finishWrites()
-{
-    while (!writes_.empty())
-        takeWriteAnswer();
 }
 
 void SftpSession::forgetFile()
@@ -553,12 +570,8 @@ qint64 SftpSession::finishWriting()
     };
     uint8_t type = 0;
     while (!writes_.empty()) {
-        const QByteArray body = takeAnswer(QStringLiteral("write"), writes_.front(), type);
-        writes_.pop_front();
-        if (type != kFxpStatus)
-            refuse(SftpError(NasFailure::other, QStringLiteral("write: an answer out of turn")));
-        else if (readUint32(body.constData() + 5) != SSH_FX_OK)
-            refuse(refusal(QStringLiteral("write"), body));
+        if (std::optional<SftpError> answer = takeWriteAnswer())
+            refuse(std::move(*answer));
     }
     qint64 size = -1;
     const QByteArray attributes = takeAnswer(QStringLiteral("write"), statId, type);

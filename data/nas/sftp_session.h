@@ -117,7 +117,8 @@ private:
     [[noreturn]] void failRequest(const QString& step);
     void dropReads();
     bool readExactly(char* into, uint32_t size);
-    void takeWriteAnswer();
+    // Takes the oldest write's answer: a refusal is given back, a channel out of step throws.
+    std::optional<SftpError> takeWriteAnswer();
     // The next answer on the channel, which must answer the request `id`: its type and body.
     QByteArray takeAnswer(const QString& step, uint32_t id, uint8_t& type);
     void sendRequest(const QString& step, const QByteArray& packet);
