@@ -335,7 +335,9 @@ TEST_F(BackupServers, PauseHoldsTheLiveRunResumeContinuesItAndSuspendCancelsIt)
     runTask(controller_->update(settingsFor(*home_)));
     const BackupSettings before = controller_->settings();
     bool paused = false;
+    bool resumed = false;
     bool suspended = false;
+    int held = 0;
     QObject::connect(controller_.get(), &BackupController::changed, [&] {
         SyncRun* run = controller_->currentRun();
         if (!run || run->filesDone < 3)
@@ -344,17 +346,20 @@ TEST_F(BackupServers, PauseHoldsTheLiveRunResumeContinuesItAndSuspendCancelsIt)
             paused = true;
             QTimer::singleShot(0, [&] {
                 runTask(controller_->pause());
-                // The file under way may still finish; then nothing moves.
+                // The files under way (several go at once) may still finish; then nothing moves.
                 QElapsedTimer wait;
                 wait.start();
                 waitUntil([&] { return wait.elapsed() > 400; });
-                const int held = controller_->currentRun()->filesDone;
+                ASSERT_NE(controller_->currentRun(), nullptr);
+                held = controller_->currentRun()->filesDone;
                 waitUntil([&] { return wait.elapsed() > 1000; });
+                ASSERT_NE(controller_->currentRun(), nullptr);
                 EXPECT_EQ(controller_->currentRun()->filesDone, held);
                 EXPECT_TRUE(controller_->settings().paused());
                 runTask(controller_->resume());
+                resumed = true;
             });
-        } else if (!suspended && run->filesDone >= 10) {
+        } else if (resumed && !suspended && run->filesDone >= std::max(10, held + 2)) {
             suspended = true;
             controller_->suspend();
         }
