@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tandelo;
@@ -99,9 +100,19 @@ qint64 makeTree(const QString& root)
 
 struct Timed {
     double seconds = 0;
+    // Processor time of the thread that runs the event loop (this one) during the run.
+    double loopSeconds = 0;
     qint64 peakKiB = 0;
     SyncHistoryEntry entry{QString(), QDateTime(), QString(), 0, 0, QString()};
 };
+
+double threadSeconds()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 Timed syncOnce(SyncService& service, const SyncProfile& profile)
 {
@@ -109,9 +120,11 @@ Timed syncOnce(SyncService& service, const SyncProfile& profile)
     SyncRun run;
     QElapsedTimer clock;
     clock.start();
+    const double loopBefore = threadSeconds();
     Timed t;
     t.entry = testing::runTask(service.run(profile, run), std::chrono::hours(2));
     t.seconds = clock.nsecsElapsed() / 1e9;
+    t.loopSeconds = threadSeconds() - loopBefore;
     t.peakKiB = bench::statusKiB("VmHWM:");
     ::sync();
     if (t.entry.status() != QLatin1String("completed"))
@@ -228,6 +241,7 @@ int main(int argc, char** argv)
     line("rsync -a over ssh, first run", rsyncSshFirst, bytes);
     line("sync, first run", sftpFirst.seconds, bytes);
     std::printf("  first run throughput, sync/rsync: %.2f (target >= 0.8)\n", rsyncSshFirst / sftpFirst.seconds);
+    std::printf("  event loop busy during the first run: %.2f s of %.2f s\n", sftpFirst.loopSeconds, sftpFirst.seconds);
     line("rsync -a over ssh, unchanged", rsyncSshSecond, bytes);
     line("sync, unchanged (hashes the source)", sftpSecond.seconds, bytes);
     std::printf("  unchanged run hashing: %.2f GB/s (target >= 1)\n", bytes / sftpSecond.seconds / 1e9);
