@@ -49,6 +49,9 @@ std::optional<QHostAddress> hostAddress(const AvahiAddress* address, AvahiIfInde
     return std::nullopt;
 }
 
+
+} // namespace
+
 AvahiStringList* encodeTxt(const TxtRecord& txt)
 {
     AvahiStringList* list = nullptr;
@@ -60,8 +63,6 @@ AvahiStringList* encodeTxt(const TxtRecord& txt)
     }
     return list;
 }
-
-} // namespace
 
 QMap<QString, QString> decodeTxt(const AvahiStringList* entries)
 {
@@ -154,6 +155,7 @@ void AvahiServiceBackend::forgetFound()
     reported_.clear();
     pending_.clear();
     released_.clear();
+    addressless_.clear();
     taken_.clear();
     retries_.clear();
     retrying_.clear();
@@ -319,8 +321,15 @@ void AvahiServiceBackend::found(Found found)
 {
     const Place place(found.interface, found.protocol);
     if (const auto released = released_.find(found.name); released != released_.end()) {
-        released->insert(place);
-        return;
+        // A name let go because the places known then gave only addresses nobody can use (an
+        // IPv6 place with a link-local address, resolved before the IPv4 place was seen) is
+        // resolved again at a place it did not have then.
+        if (released->contains(place) || !addressless_.contains(found.name)) {
+            released->insert(place);
+            return;
+        }
+        released_.erase(released);
+        addressless_.remove(found.name);
     }
     if (instances_.contains(found.name)) {
         addPlace(std::move(found));
@@ -482,6 +491,8 @@ void AvahiServiceBackend::settle(const QString& name)
     // No address at all and a failure: the answer may only have been late or lost.
     if (addresses.isEmpty() && failed)
         retryLater(name, type, domain);
+    else if (!addresses.isEmpty() && released_.contains(name))
+        addressless_.insert(name);
 }
 
 void AvahiServiceBackend::retryLater(const QString& name, const QByteArray& type, const QByteArray& domain)
@@ -583,6 +594,7 @@ void AvahiServiceBackend::removeInstance(int interface, int protocol, const QStr
         if (released->isEmpty()) {
             released_.erase(released);
             retries_.remove(name);
+            addressless_.remove(name);
         }
         return;
     }

@@ -43,6 +43,9 @@ private:
 // malformed sequences replaced; of a key given twice the first counts.
 QMap<QString, QString> decodeTxt(const AvahiStringList* entries);
 
+// A record to announce as Avahi takes it, entries in the record's order; the caller frees it.
+AvahiStringList* encodeTxt(const TxtRecord& txt);
+
 // The system's multicast DNS service (avahi-daemon over D-Bus) driven from the Qt event loop:
 // announces one service and browses "_tandelo._tcp" on every interface and protocol, resolving
 // each found instance to its IPv4 and IPv6 addresses. Addresses are gathered per instance name
@@ -158,6 +161,8 @@ private:
     std::deque<Found> pending_;
     // Let go, with the places where the network still has them.
     QHash<QString, QSet<Place>> released_;
+    // Of those, the ones let go because their places gave only addresses nobody can use.
+    QSet<QString> addressless_;
     // Let go without an answer and to be resolved again: how often so far, and what to look up.
     struct Retry {
         int attempts = 0;

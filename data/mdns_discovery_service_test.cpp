@@ -112,7 +112,18 @@ protected:
         return QString::fromUtf8(answer);
     }
 
+    // This process's discovery as the device "Beta", started (the test checks that it runs).
+    MdnsDiscoveryService& startBeta()
+    {
+        const DeviceDescriptor self = device('b', QStringLiteral("Beta"));
+        beta_ = std::make_unique<MdnsDiscoveryService>(self, 40002, self.id(), answeringProbes(&probed_));
+        runTask(beta_->start());
+        return *beta_;
+    }
+
     std::unique_ptr<MdnsHostPair> hosts_;
+    QList<QString> probed_;
+    std::unique_ptr<MdnsDiscoveryService> beta_;
 };
 
 } // namespace
@@ -260,10 +271,7 @@ TEST_F(MdnsPairTest, ALongRecordOnTheWireIsReadFromItsFirstEntry)
 TEST_F(MdnsPairTest, ADeviceWhoseFirstAnswersWereLostIsFoundOnceItAnswers)
 {
     const DeviceDescriptor selfA = device('a', QStringLiteral("Alpha"));
-    const DeviceDescriptor selfB = device('b', QStringLiteral("Beta"));
-    QList<QString> probed;
-    MdnsDiscoveryService b(selfB, 40002, selfB.id(), answeringProbes(&probed));
-    runTask(b.start());
+    MdnsDiscoveryService& b = startBeta();
     ASSERT_EQ(b.state().phase(), DiscoveryPhase::running) << b.state().error().value_or(QString()).toStdString();
     const AvahiServiceBackend& backend = b.backend();
     // This device's own name is found and let go first.
@@ -303,13 +311,54 @@ TEST_F(MdnsPairTest, ADeviceWhoseFirstAnswersWereLostIsFoundOnceItAnswers)
     command(a, "quit");
 }
 
+TEST_F(MdnsPairTest, ADeviceSeenFirstOverIPv6OnlyIsFoundWhenItsIPv4AnswersCome)
+{
+    const DeviceDescriptor selfA = device('a', QStringLiteral("Alpha"));
+    MdnsDiscoveryService& b = startBeta();
+    ASSERT_EQ(b.state().phase(), DiscoveryPhase::running) << b.state().error().value_or(QString()).toStdString();
+    const AvahiServiceBackend& backend = b.backend();
+    ASSERT_TRUE(waitUntil([&] { return backend.releasedNames() == 1; }, std::chrono::seconds(15)));
+
+    // The device is on the network over IPv6 only, where it has nothing but a link-local
+    // address: nothing anyone can connect to, so its name is let go.
+    QProcess* split = hosts_->startInHost(hosts_->a(), QStringLiteral(TANDELO_MDNS_PEER),
+                                          {QStringLiteral("split"), QStringLiteral("a"), QStringLiteral("Alpha"),
+                                           QStringLiteral("40001")});
+    QByteArray out;
+    auto said = [&](const char* what) {
+        return waitUntil(
+            [&] {
+                out += split->readAllStandardOutput();
+                return out.contains(what) || out.contains("error");
+            },
+            std::chrono::seconds(30));
+    };
+    ASSERT_TRUE(said("v6")) << out.toStdString();
+    ASSERT_FALSE(out.contains("error")) << out.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return backend.releasedNames() == 2; }, std::chrono::seconds(15)))
+        << backend.releasedNames();
+    EXPECT_FALSE(peerWithId(b, selfA.id()));
+
+    // Its IPv4 answers come: the name is tried again there and the device is found.
+    split->write("v4\n");
+    ASSERT_TRUE(said("v4")) << out.toStdString();
+    ASSERT_FALSE(out.contains("error")) << out.toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitUntil([&] { return peerWithId(b, selfA.id()).has_value(); }, std::chrono::seconds(15)))
+        << "followed " << backend.followedNames() << ", let go " << backend.releasedNames();
+    std::cout << "[ figure ] found " << clock.elapsed() << " ms after its IPv4 announcement\n";
+    EXPECT_EQ(peerWithId(b, selfA.id())->address(), hosts_->a().address);
+    EXPECT_EQ(peerWithId(b, selfA.id())->port(), 40001);
+    runTask(b.dispose());
+    split->closeWriteChannel();
+    split->waitForFinished(5000);
+}
+
 TEST_F(MdnsPairTest, TwoThousandNamesOfStrangersLeaveRoomForARealDevice)
 {
     const DeviceDescriptor selfA = device('a', QStringLiteral("Alpha"));
-    const DeviceDescriptor selfB = device('b', QStringLiteral("Beta"));
-    QList<QString> probed;
-    MdnsDiscoveryService b(selfB, 40002, selfB.id(), answeringProbes(&probed));
-    runTask(b.start());
+    MdnsDiscoveryService& b = startBeta();
     ASSERT_EQ(b.state().phase(), DiscoveryPhase::running) << b.state().error().value_or(QString()).toStdString();
     const AvahiServiceBackend& backend = b.backend();
     const qint64 before = residentKiB();

@@ -21,6 +21,12 @@
 // Announces only the pointer from the type to <instance name>, with no service record behind it
 // (what the network shows of a device whose other answers are lost or late), prints "bare" once
 // the daemon has it, and withdraws it when standard input closes.
+//
+//   tandelo_mdns_peer split <fingerprint digit> <alias> <port>
+//
+// Announces the device over IPv6 only and prints "v6" once the daemon has it; on the line "v4"
+// also announces it over IPv4 and prints "v4" once that is there (what a receiver sees when the
+// IPv4 answers come late); withdraws both when standard input closes.
 #include "data/mdns_discovery_service.h"
 
 #include <QCoreApplication>
@@ -233,6 +239,61 @@ int bare(const QByteArray& instanceName)
     return 0;
 }
 
+int split(const DeviceDescriptor& self, int port)
+{
+    QtAvahiPoll poll;
+    AvahiClient* client = openClient(poll);
+    if (!client)
+        return 1;
+    const QByteArray name = TandeloService::instanceName(self).toUtf8();
+    const QByteArray type = AvahiServiceBackend::serviceType.toUtf8();
+    struct Announced {
+        const char* tag;
+    };
+    auto groupState = [](AvahiEntryGroup*, AvahiEntryGroupState state, void* data) {
+        if (state == AVAHI_ENTRY_GROUP_ESTABLISHED)
+            std::printf("%s\n", static_cast<Announced*>(data)->tag);
+        else if (state == AVAHI_ENTRY_GROUP_COLLISION || state == AVAHI_ENTRY_GROUP_FAILURE)
+            std::printf("error %s not announced\n", static_cast<Announced*>(data)->tag);
+        std::fflush(stdout);
+    };
+    Announced v6{"v6"};
+    Announced v4{"v4"};
+    std::vector<AvahiEntryGroup*> groups;
+    auto announce = [&](AvahiProtocol protocol, Announced* tag) {
+        AvahiEntryGroup* group = avahi_entry_group_new(client, groupState, tag);
+        AvahiStringList* list = encodeTxt(TandeloService::toTxt(self));
+        const bool done = group
+            && avahi_entry_group_add_service_strlst(group, AVAHI_IF_UNSPEC, protocol, AvahiPublishFlags(0),
+                                                    name.constData(), type.constData(), nullptr, nullptr,
+                                                    uint16_t(port), list)
+                   >= 0
+            && avahi_entry_group_commit(group) >= 0;
+        avahi_string_list_free(list);
+        if (group)
+            groups.push_back(group);
+        if (!done) {
+            std::printf("error %s\n", avahi_strerror(avahi_client_errno(client)));
+            std::fflush(stdout);
+        }
+    };
+    announce(AVAHI_PROTO_INET6, &v6);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[512];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0)
+            QCoreApplication::quit();
+        else if (QByteArray(buffer, int(n)).contains("v4"))
+            announce(AVAHI_PROTO_INET, &v4);
+    });
+    QCoreApplication::exec();
+    for (AvahiEntryGroup* group : groups)
+        avahi_entry_group_free(group);
+    avahi_client_free(client);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -242,6 +303,9 @@ int main(int argc, char** argv)
         return flood(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt());
     if (argc == 3 && QByteArray(argv[1]) == "bare")
         return bare(QByteArray(argv[2]));
+    if (argc == 5 && QByteArray(argv[1]) == "split")
+        return split(descriptor(QChar::fromLatin1(argv[2][0]), QString::fromUtf8(argv[3])),
+                     QByteArray(argv[4]).toInt());
     if (argc != 4)
         return 2;
     const DeviceDescriptor self = descriptor(QChar::fromLatin1(argv[1][0]), QString::fromUtf8(argv[2]));
