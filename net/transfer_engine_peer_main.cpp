@@ -7,7 +7,7 @@
 //
 // The identity seed lives in DIR/seed.bin, so a restarted process is the same device. Offers from
 // any device are accepted at once. Prints "READY <port> <fingerprint> <public key hex>", then
-// "SESSION <id> <direction> <state> <bytes>" after every change of a session's state, "HELD <id>"
+// "SESSION <id> <direction> <state> <bytes> [<error>]" after every change of a session's state, "HELD <id>"
 // when an outgoing job is held after failures, with --progress "PROGRESS <id> <bytes>" whenever
 // a session's byte count changes, and "RSS <peak KiB>" when it exits by itself.
 
@@ -108,9 +108,10 @@ int main(int argc, char** argv)
             const auto known = states.constFind(s.id());
             if (known == states.constEnd() || *known != s.state()) {
                 states.insert(s.id(), s.state());
-                say(QStringLiteral("SESSION %1 %2 %3 %4")
+                say(QStringLiteral("SESSION %1 %2 %3 %4%5")
                         .arg(s.id(), memberName(s.direction()), memberName(s.state()))
-                        .arg(s.bytesTransferred()));
+                        .arg(s.bytesTransferred())
+                        .arg(s.error() ? QLatin1Char(' ') + *s.error() : QString()));
             }
             if (showProgress && counted.value(s.id(), -1) != s.bytesTransferred()) {
                 counted.insert(s.id(), s.bytesTransferred());

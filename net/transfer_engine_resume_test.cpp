@@ -206,7 +206,37 @@ TEST(Killed, ReceiverKilledAtRandomPointsNeverLeavesAPartialFile)
             EXPECT_EQ(digestOf(save + QLatin1Char('/') + name), digests[name]) << name.toStdString();
         }
     };
+    // What the sender went through, to say why a run did not complete.
+    QElapsedTimer clock;
+    clock.start();
+    QStringList story;
+    QString last;
+    QStringList killedSaid;
+    QSet<QString> done; // the runs before this one
+    QObject::connect(
+        a.engine.get(), &TransferEngine::sessions, a.engine.get(), [&](const QList<TransferSession>& table) {
+            for (const TransferSession& s : table) {
+                if (done.contains(s.id()))
+                    continue;
+                const QString line = memberName(s.state()) + QLatin1Char(' ') + s.error().value_or(QString())
+                                     + (a.engine->isHeld(s.id()) ? QStringLiteral(" (held)") : QString());
+                if (line != last) {
+                    last = line;
+                    story.append(
+                        QStringLiteral("%1 ms %2 at %3").arg(clock.elapsed()).arg(line).arg(s.bytesTransferred()));
+                }
+            }
+        });
+    auto told = [&](Child& receiver) {
+        receiver.poll();
+        return (QStringLiteral("\nsender: ") + story.join(QStringLiteral("\n        "))
+                + QStringLiteral("\nkilled receiver: ") + killedSaid.join(QStringLiteral("\n                 "))
+                + QStringLiteral("\nreceiver: ") + receiver.lines.join(QStringLiteral("\n          ")))
+            .toStdString();
+    };
     for (int run = 0; run < 10; ++run) {
+        story.clear();
+        last.clear();
         const QString name = QStringLiteral("file%1.bin").arg(run);
         const QString path = a.files() + QLatin1Char('/') + name;
         digests[name] = writeRandomFile(path, size, 100 + run);
@@ -224,17 +254,23 @@ TEST(Killed, ReceiverKilledAtRandomPointsNeverLeavesAPartialFile)
             },
             60s);
         receiver->kill();
+        receiver->poll();
+        killedSaid = receiver->lines;
+        story.append(QStringLiteral("%1 ms receiver killed").arg(clock.elapsed()));
         checkSaveFolder();
 
         receiver = std::make_unique<Child>();
         receiver->start(folder.path());
+        story.append(QStringLiteral("%1 ms receiver ready again").arg(clock.elapsed()));
         a.engine->updateKnownPeers({receiver->record()});
-        ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed, 60s)) << "run " << run << " killed at " << point;
+        ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed, 60s))
+            << "run " << run << " killed at " << point << told(*receiver);
         receiver->kill();
         checkSaveFolder();
         EXPECT_EQ(digestOf(save + QLatin1Char('/') + name), digests[name]) << "run " << run;
         QFile::remove(path);
         expected.append(name);
+        done.insert(sent.id());
     }
     expected.sort();
     EXPECT_EQ(filesBelow(save), expected);
