@@ -151,6 +151,41 @@ TEST(Retries, IdentityMismatchAtARepointedAddressIsRetried)
     EXPECT_FALSE(a.engine->isHeld(sent.id()));
 }
 
+// The receiver went away mid-transfer and another device took its address: the sender's retries
+// meet that device and go on, and the transfer ends once the receiver is seen again.
+TEST(Retries, AnotherDeviceAtTheAddressALostPeerHadDoesNotEndItsTransfer)
+{
+    EngineSide a(QStringLiteral("Alpha"));
+    EngineSide b(QStringLiteral("Bravo"));
+    EngineSide other(QStringLiteral("Other"));
+    a.start();
+    b.start();
+    other.start();
+    b.acceptAll();
+    other.acceptAll();
+    const qint64 size = 8 << 20;
+    const QString path = a.files() + QStringLiteral("/x.bin");
+    const QString digest = writeRandomFile(path, size, 31);
+    Relay relay(b.port, size / 2);
+    const TransferSession sent =
+        runTask(a.engine->sendItems(b.asPeer(relay.port()), {TransferSource(path, QStringLiteral("x.bin"))}));
+    ASSERT_TRUE(waitUntil([&] { return !relay.forwarded.isEmpty(); }));
+    relay.retarget(other.port);
+    ASSERT_TRUE(b.waitFor(sent.id(), TransferState::paused));
+    ASSERT_TRUE(waitUntil([&] {
+        const TransferSession* s = a.session(sent.id());
+        return relay.forwarded.size() >= 3 && s->state() == TransferState::paused
+               && s->error() == QStringLiteral("ProbeException: Transfer peer identity mismatch.");
+    })) << a.session(sent.id())->error().value_or(QString()).toStdString();
+    EXPECT_FALSE(a.engine->isHeld(sent.id()));
+    EXPECT_TRUE(other.engine->currentSessions().isEmpty());
+
+    a.engine->updateKnownPeers({b.asPeer()});
+    ASSERT_TRUE(a.waitFor(sent.id(), TransferState::completed));
+    ASSERT_TRUE(b.waitFor(sent.id(), TransferState::completed));
+    EXPECT_EQ(digestOf(b.save() + QStringLiteral("/x.bin")), digest);
+}
+
 struct Running : ::testing::Test {
     EngineSide a{QStringLiteral("Alpha")};
     EngineSide b{QStringLiteral("Bravo")};

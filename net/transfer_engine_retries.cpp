@@ -24,6 +24,9 @@ void P3TransferEngine::runFailed(const JobPtr& job, const std::exception_ptr& er
         transition(id, TransferState::failed, errorText(error));
         return;
     }
+    // Nothing proves the peer is still at its address after a failed run: another device that
+    // answers there later gets the job retried, not failed for good.
+    job->unverifiedAddress = true;
     if (!closed_ && !suspended_ && connected) {
         if (bytes > job->bestBytes) {
             job->bestBytes = bytes;
@@ -217,7 +220,9 @@ void P3TransferEngine::updateKnownPeers(const QList<DiscoveredPeer>& peers)
             if (!fingerprintsEqual(job->peer.device().fingerprint(), peer.device().fingerprint()))
                 continue;
             // A new address has not proven anything yet: an impostor there must not end the job.
-            job->unverifiedAddress = job->peer.address() != peer.address() || job->peer.port() != peer.port();
+            // Only a handshake proves one; a record that repeats the old address does not.
+            if (job->peer.address() != peer.address() || job->peer.port() != peer.port())
+                job->unverifiedAddress = true;
             job->peer = peer;
         }
     }

@@ -44,6 +44,9 @@ public:
         }
     }
     int port() const { return server_.serverPort(); }
+    // Later connections go to another port: the device that was behind the relay has gone, and
+    // another one took its address.
+    void retarget(int target) { target_ = target; }
     // A stalled first connection forwards again, from what the sender has queued meanwhile.
     void release()
     {
