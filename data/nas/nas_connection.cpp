@@ -84,6 +84,13 @@ QCoro::Task<std::optional<NasItem>> NasConnection::entry(QString path)
     co_return *found;
 }
 
+QCoro::Task<NasWritten> NasConnection::writeAndName(QString path, NasChunks& chunks, qint64 length, QString)
+{
+    NasWritten written;
+    written.held = co_await write(path, chunks, length);
+    co_return written;
+}
+
 QCoro::Task<void> NasConnection::renameIfFree(QString from, QString to)
 {
     const std::optional<NasItem> there = co_await entry(to);

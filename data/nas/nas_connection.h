@@ -7,6 +7,7 @@
 #include <QString>
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,10 +21,23 @@ public:
     virtual ~NasChunks() = default;
     // The next chunk (never empty), or none once the stream has ended.
     virtual QCoro::Task<std::optional<QByteArray>> next() = 0;
+    // A stream that can also be read on another thread (a connection's worker) gives a function
+    // that blocks for its next chunk there, which keeps what it reads alive as long as it is
+    // held; none by default. Only one thread reads the stream at a time, and the bytes read
+    // there are handed to readElsewhere() on the event loop before the next call of next().
+    virtual std::function<std::optional<QByteArray>()> reader() { return {}; }
+    virtual void readElsewhere(qint64 bytes) { Q_UNUSED(bytes); }
 };
 
 // An open connection to one account, made by NasService::connect and owned by its caller.
 // Remote paths use "/" and are made with nasJoin / nasJoinFor from listed paths and the root.
+// What NasConnection::writeAndName did: the size the server holds, where the protocol tells it
+// (as write() does), and whether the written file took its name already.
+struct NasWritten {
+    std::optional<qint64> held;
+    bool named = false;
+};
+
 class NasConnection {
 public:
     virtual ~NasConnection() = default;
@@ -39,6 +53,12 @@ public:
     // A failure of chunks.next() ends the write with that failure. Gives the file's size on the
     // server once written where the protocol tells it on the way (SFTP), else none.
     virtual QCoro::Task<std::optional<qint64>> write(QString path, NasChunks& chunks, qint64 length) = 0;
+    // As write(); a protocol that can also name the file in the same step (SFTP, for a file of
+    // one chunk) does so when exactly `length` bytes were read and the server holds them all:
+    // it looks up `name` in the flight of the last writes and renames the file to it unless an
+    // entry is at exactly `name` (then NasException(nameTaken)). Otherwise, and by default, the
+    // file keeps `path`, and the caller checks and names it.
+    virtual QCoro::Task<NasWritten> writeAndName(QString path, NasChunks& chunks, qint64 length, QString name);
     // Creates one folder.
     virtual QCoro::Task<void> mkdir(QString path) = 0;
     // Renames or moves an entry. Refuses an existing target instead of replacing it (SFTP

@@ -26,6 +26,8 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <vector>
@@ -88,6 +90,14 @@ public:
         operation_.update(sent_, length_);
         co_return chunk;
     }
+    std::function<std::optional<QByteArray>()> reader() override { return inner_.reader(); }
+    void readElsewhere(qint64 bytes) override
+    {
+        inner_.readElsewhere(bytes);
+        stall_.arm();
+        sent_ += bytes;
+        operation_.update(sent_, length_);
+    }
     qint64 sent() const { return sent_; }
 
 private:
@@ -98,23 +108,58 @@ private:
     qint64 sent_ = 0;
 };
 
-// A local file in pieces.
+// A local file in pieces, read on the event loop or, through reader(), on a connection's
+// worker, which then holds the open file for as long as it may still read.
 class FileChunks final : public NasChunks {
 public:
-    explicit FileChunks(QFile& file) : file_(file) {}
+    struct Source {
+        explicit Source(int fd) : fd(fd) {}
+        ~Source() { ::close(fd); }
+        Source(const Source&) = delete;
+        Source& operator=(const Source&) = delete;
+        // The next piece: up to the size still expected (at least 64 KiB, to see a file that
+        // grew), at most one chunk; empty at the end.
+        QByteArray read()
+        {
+            const qint64 wanted = std::clamp<qint64>(expected - done, qint64(64) << 10, kFileChunk);
+            QByteArray piece(wanted, Qt::Uninitialized);
+            for (;;) {
+                const ssize_t n = ::read(fd, piece.data(), size_t(wanted));
+                if (n >= 0) {
+                    piece.truncate(n);
+                    done += n;
+                    return piece;
+                }
+                if (errno != EINTR)
+                    throw FormatException(QStringLiteral("Cannot read the file: ")
+                                          + QString::fromLocal8Bit(std::strerror(errno)));
+            }
+        }
+        const int fd;
+        qint64 expected = 0;
+        qint64 done = 0;
+    };
+
+    explicit FileChunks(std::shared_ptr<Source> source) : source_(std::move(source)) {}
     QCoro::Task<std::optional<QByteArray>> next() override
     {
-        QByteArray chunk = file_.read(kFileChunk);
-        if (chunk.isEmpty()) {
-            if (file_.error() != QFileDevice::NoError)
-                throw FormatException(QStringLiteral("Cannot read the file: ") + file_.errorString());
+        QByteArray chunk = source_->read();
+        if (chunk.isEmpty())
             co_return std::nullopt;
-        }
         co_return chunk;
+    }
+    std::function<std::optional<QByteArray>()> reader() override
+    {
+        return [source = source_]() -> std::optional<QByteArray> {
+            QByteArray chunk = source->read();
+            if (chunk.isEmpty())
+                return std::nullopt;
+            return chunk;
+        };
     }
 
 private:
-    QFile& file_;
+    std::shared_ptr<Source> source_;
 };
 
 QString subjectOf(const QSslCertificate& certificate)
@@ -180,11 +225,18 @@ QCoro::Task<QList<NasAccount>> NasService::accounts()
     QList<NasAccount> result;
     if (!stored)
         co_return result;
+    // The list is read for every file a sync run sends: the same text is parsed once.
+    if (parsedAccounts_ && parsedAccounts_->first == *stored) {
+        // A copy: co_return moves from any lvalue it is given that is not const.
+        result = parsedAccounts_->second;
+        co_return result;
+    }
     const std::optional<Json> json = parseStrictJson(stored->toUtf8());
     if (!json || !json->is_array())
         throw FormatException(QStringLiteral("Malformed network storage account list."));
     for (const Json& element : *json)
         result.append(NasAccount::fromJson(element));
+    parsedAccounts_.emplace(*stored, result);
     co_return result;
 }
 
@@ -331,6 +383,13 @@ public:
         const std::optional<qint64> size = co_await lease_->connection->write(path, chunks, length);
         call.done();
         co_return size;
+    }
+    QCoro::Task<NasWritten> writeAndName(QString path, NasChunks& chunks, qint64 length, QString name) override
+    {
+        Call call(*lease_);
+        const NasWritten written = co_await lease_->connection->writeAndName(path, chunks, length, name);
+        call.done();
+        co_return written;
     }
     QCoro::Task<void> mkdir(QString path) override
     {
@@ -535,11 +594,17 @@ QCoro::Task<QString> NasService::download(NasAccount account, NasItem item, NasO
 QCoro::Task<void> NasService::upload(NasAccount account, QString file, QString targetPath, NasOperation& operation,
                                      NasNameCheck check)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        throw InvalidInputError(QStringLiteral("Cannot read the file: ") + input.errorString());
-    FileChunks chunks(input);
-    co_await uploadChunks(account, chunks, input.size(), targetPath, operation, nullptr, check);
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw InvalidInputError(QStringLiteral("Cannot read the file: ") + QString::fromLocal8Bit(std::strerror(errno)));
+    auto source = std::make_shared<FileChunks::Source>(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode))
+        throw InvalidInputError(QStringLiteral("Cannot read the file: ")
+                                + QString::fromLocal8Bit(std::strerror(S_ISDIR(status.st_mode) ? EISDIR : errno)));
+    source->expected = qint64(status.st_size);
+    FileChunks chunks(source);
+    co_await uploadChunks(account, chunks, source->expected, targetPath, operation, nullptr, check);
 }
 
 QCoro::Task<void> NasService::uploadStream(NasAccount account, NasChunks& chunks, qint64 length, QString targetPath,
@@ -576,28 +641,33 @@ QCoro::Task<void> NasService::uploadChunks(NasAccount account, NasChunks& chunks
         try {
             stall.arm();
             WatchedChunks watched(chunks, operation, stall, length);
-            const std::optional<qint64> told = co_await connection->write(partPath, watched, length);
+            // A file whose name is checked by its exact spelling may take it in the write's own step.
+            const QString name = check == NasNameCheck::exactBeforeRename ? targetPath : QString();
+            const NasWritten outcome = co_await connection->writeAndName(partPath, watched, length, name);
             stall.stop();
-            if (stall.fired())
-                throw TimeoutException(kStalled);
-            if (operation.cancelled())
-                throw NasCancelled();
-            // The size the server holds: as the write told it, or as the part file is listed (a
-            // WebDAV server may list it as 0, which says nothing).
-            std::optional<qint64> held = told;
-            if (!held) {
-                const std::optional<NasItem> part = co_await connection->entry(partPath);
-                if (part && !(account.protocol() == NasProtocol::webdav && part->size() == 0))
-                    held = part->size();
-            }
-            if (watched.sent() != length || (held && *held != length))
-                throw NasException(NasFailure::incomplete);
-            if (check == NasNameCheck::anyCase) {
-                if (co_await nasNameTaken(*connection, targetPath))
-                    throw NasException(NasFailure::nameTaken);
-                co_await connection->rename(partPath, targetPath);
-            } else {
-                co_await connection->renameIfFree(partPath, targetPath);
+            // Named in that step, the file is whole and delivered, whatever came after it.
+            if (!outcome.named) {
+                if (stall.fired())
+                    throw TimeoutException(kStalled);
+                if (operation.cancelled())
+                    throw NasCancelled();
+                // The size the server holds: as the write told it, or as the part file is listed
+                // (a WebDAV server may list it as 0, which says nothing).
+                std::optional<qint64> held = outcome.held;
+                if (!held) {
+                    const std::optional<NasItem> part = co_await connection->entry(partPath);
+                    if (part && !(account.protocol() == NasProtocol::webdav && part->size() == 0))
+                        held = part->size();
+                }
+                if (watched.sent() != length || (held && *held != length))
+                    throw NasException(NasFailure::incomplete);
+                if (check == NasNameCheck::anyCase) {
+                    if (co_await nasNameTaken(*connection, targetPath))
+                        throw NasException(NasFailure::nameTaken);
+                    co_await connection->rename(partPath, targetPath);
+                } else {
+                    co_await connection->renameIfFree(partPath, targetPath);
+                }
             }
         } catch (...) {
             failure = stall.fired() ? std::make_exception_ptr(TimeoutException(kStalled)) : std::current_exception();

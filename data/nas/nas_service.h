@@ -134,6 +134,8 @@ private:
     std::unique_ptr<SecretStore> secrets_;
     Options options_;
     std::map<QString, std::weak_ptr<Shared>> shared_;
+    // The stored text of the account list last parsed, and what it held.
+    std::optional<std::pair<QString, QList<NasAccount>>> parsedAccounts_;
 };
 
 // True when `path`'s folder lists an entry named like its last segment in any letter case,

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <deque>
+
 namespace tandelo {
 
 namespace {
@@ -123,19 +125,29 @@ QCoro::Task<void> SftpConnection::rename(QString from, QString to)
     co_await done;
 }
 
+namespace {
+
+// Renames `from` to `to` once a look found nothing at exactly `to`.
+void renameAfterLook(SftpSession& session, const QString& from, const QString& to)
+{
+    try {
+        session.rename(from, to);
+    } catch (const SftpError& error) {
+        // The server refuses a target that came into being since the look.
+        if (error.failure() == NasFailure::other && session.stat(to))
+            throw NasException(NasFailure::nameTaken);
+        throw;
+    }
+}
+
+} // namespace
+
 QCoro::Task<void> SftpConnection::renameIfFree(QString from, QString to)
 {
     QFuture<void> done = core_->call([from, to](SftpSession& session) {
         if (session.stat(to))
             throw NasException(NasFailure::nameTaken);
-        try {
-            session.rename(from, to);
-        } catch (const SftpError& error) {
-            // The server refuses a target that came into being since the look.
-            if (error.failure() == NasFailure::other && session.stat(to))
-                throw NasException(NasFailure::nameTaken);
-            throw;
-        }
+        renameAfterLook(session, from, to);
     });
     co_await done;
 }
@@ -237,49 +249,101 @@ private:
 
 } // namespace
 
-QCoro::Task<std::optional<qint64>> SftpConnection::write(QString path, NasChunks& chunks, qint64)
+QCoro::Task<std::optional<qint64>> SftpConnection::write(QString path, NasChunks& chunks, qint64 length)
+{
+    const QString none;
+    const NasWritten written = co_await writeSteps(path, chunks, length, none);
+    co_return written.held;
+}
+
+QCoro::Task<NasWritten> SftpConnection::writeAndName(QString path, NasChunks& chunks, qint64 length, QString name)
+{
+    const NasWritten written = co_await writeSteps(path, chunks, length, name);
+    co_return written;
+}
+
+QCoro::Task<NasWritten> SftpConnection::writeSteps(const QString& path, NasChunks& chunks, qint64 length,
+                                                   const QString& name)
 {
     // The first chunk goes out with the open; a file of one chunk is also closed in that same
-    // step of the worker, so it waits on the worker once, not once per request.
-    std::optional<QByteArray> first = co_await chunks.next();
-    std::optional<QByteArray> second;
-    if (first)
-        second = co_await chunks.next();
-    auto openAndWrite = [path, data = std::move(first)](SftpSession& session) {
-        session.openForWriting(path);
-        if (!data)
-            return;
-        try {
-            session.write(data->constData(), data->size());
-        } catch (...) {
-            try {
-                session.closeFile();
-            } catch (...) {
-            }
-            throw;
+    // step of the worker, so it waits on the worker once, not once per request. A stream that
+    // can be read off the event loop is read in that step too.
+    std::function<std::optional<QByteArray>()> take = chunks.reader();
+    const bool readThere = bool(take);
+    if (!readThere) {
+        auto read = std::make_shared<std::deque<QByteArray>>();
+        if (std::optional<QByteArray> first = co_await chunks.next()) {
+            read->push_back(std::move(*first));
+            if (std::optional<QByteArray> second = co_await chunks.next())
+                read->push_back(std::move(*second));
         }
-    };
-    if (!second) {
-        QFuture<qint64> done = core_->call([openAndWrite](SftpSession& session) {
-            openAndWrite(session);
-            return session.finishWriting();
-        });
-        const qint64 size = co_await done;
-        co_return size;
+        take = [read]() -> std::optional<QByteArray> {
+            if (read->empty())
+                return std::nullopt;
+            QByteArray chunk = std::move(read->front());
+            read->pop_front();
+            return chunk;
+        };
     }
-    const QFuture<void> opening = core_->call(openAndWrite);
-    AfterFirst rest(std::move(*second), chunks);
+    struct Opened {
+        qint64 read = 0;
+        std::optional<QByteArray> second;
+        NasWritten written;
+    };
+    QFuture<Opened> opening = core_->call([path, take, length, name](SftpSession& session) {
+        Opened opened;
+        const std::optional<QByteArray> first = take();
+        if (first) {
+            opened.read = first->size();
+            opened.second = take();
+            if (opened.second)
+                opened.read += opened.second->size();
+        }
+        session.openForWriting(path);
+        if (first) {
+            try {
+                session.write(first->constData(), first->size());
+            } catch (...) {
+                try {
+                    session.closeFile();
+                } catch (...) {
+                }
+                throw;
+            }
+        }
+        if (opened.second)
+            return opened;
+        // The whole file: the look at its name goes in the flight of its last writes, and the
+        // rename follows at once, as renameIfFree does it.
+        const bool naming = !name.isEmpty() && opened.read == length;
+        bool taken = false;
+        const qint64 size = session.finishWriting(naming ? &name : nullptr, &taken);
+        opened.written.held = size;
+        if (naming && size == length) {
+            if (taken)
+                throw NasException(NasFailure::nameTaken);
+            renameAfterLook(session, path, name);
+            opened.written.named = true;
+        }
+        return opened;
+    });
+    Opened opened = co_await opening;
+    if (readThere)
+        chunks.readElsewhere(opened.read);
+    if (!opened.second)
+        co_return opened.written;
+    AfterFirst rest(std::move(*opened.second), chunks);
     const std::shared_ptr<SftpSession> held = core_->session;
     auto size = std::make_shared<qint64>(-1);
-    QFuture<void> opened = opening;
-    co_await opened;
     const std::function<void(const QByteArray&)> writePiece = [held](const QByteArray& data) {
         held->write(data.constData(), data.size());
     };
     const std::function<void()> finishing = [held, size] { *size = held->finishWriting(); };
     const std::function<void()> abort = [held] { held->closeFile(); };
     co_await writeChunks(core_->worker, rest, writePiece, finishing, abort);
-    co_return *size;
+    NasWritten written;
+    written.held = *size;
+    co_return written;
 }
 
 } // namespace tandelo

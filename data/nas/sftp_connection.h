@@ -29,6 +29,7 @@ public:
     QCoro::Task<QList<NasItem>> list(QString path) override;
     std::unique_ptr<NasChunks> read(QString path, NasOperation& operation) override;
     QCoro::Task<std::optional<qint64>> write(QString path, NasChunks& chunks, qint64 length) override;
+    QCoro::Task<NasWritten> writeAndName(QString path, NasChunks& chunks, qint64 length, QString name) override;
     QCoro::Task<void> mkdir(QString path) override;
     QCoro::Task<void> rename(QString from, QString to) override;
     QCoro::Task<std::optional<NasItem>> entry(QString path) override;
@@ -42,6 +43,8 @@ public:
 
 private:
     SftpConnection(std::shared_ptr<Core> core, NasAccount account);
+    // Writes the file, and names it `name` (unless empty) where writeAndName says.
+    QCoro::Task<NasWritten> writeSteps(const QString& path, NasChunks& chunks, qint64 length, const QString& name);
     std::shared_ptr<Core> core_;
     NasAccount account_;
 };

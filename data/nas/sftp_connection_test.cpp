@@ -247,6 +247,66 @@ TEST_F(SftpConnectionTest, ARenameNeverReplacesAFileAndOneEntryIsLookedUpByItsEx
     connection->close();
 }
 
+TEST_F(SftpConnectionTest, AWrittenFileTakesItsNameInTheSameStepOnlyWhenWholeAndTheExactNameIsFree)
+{
+    const QString top = QStringLiteral("named-") + newId();
+    const QString disk = server_->home() + QLatin1Char('/') + top;
+    auto connection = connectWithPassword(account());
+    const QString folder = QStringLiteral("./") + top;
+    runTask(connection->mkdir(folder));
+    testing::writeFile(disk + QStringLiteral("/taken.bin"), "the user's file");
+    testing::writeFile(disk + QStringLiteral("/OtherCase.bin"), "the user's file");
+    QFile::link(QStringLiteral("nowhere"), disk + QStringLiteral("/link.bin"));
+    const struct {
+        const char* what;
+        QString name;
+        qint64 size;
+        // The length the caller expects; the chunks bring `size` bytes.
+        qint64 length;
+        std::optional<NasFailure> failure;
+        bool named;
+    } cases[] = {
+        {"free", QStringLiteral("free.bin"), 70000, 70000, std::nullopt, true},
+        {"empty", QStringLiteral("empty.bin"), 0, 0, std::nullopt, true},
+        {"taken", QStringLiteral("taken.bin"), 70000, 70000, NasFailure::nameTaken, false},
+        {"a link, not followed", QStringLiteral("link.bin"), 1000, 1000, NasFailure::nameTaken, false},
+        {"other letter case", QStringLiteral("othercase.bin"), 1000, 1000, std::nullopt, true},
+        {"several chunks", QStringLiteral("large.bin"), (3 << 20) + 5, (3 << 20) + 5, std::nullopt, false},
+        {"fewer bytes than told", QStringLiteral("short.bin"), 1000, 1001, std::nullopt, false},
+    };
+    // What is at a name on the disk: a link's target, or a file's bytes.
+    auto entryAt = [&](const QString& name) {
+        const QFileInfo info(disk + QLatin1Char('/') + name);
+        return info.isSymLink() ? "link to " + info.symLinkTarget().toUtf8() : testing::readFile(info.filePath());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString part = folder + QLatin1Char('/') + c.name + QStringLiteral(".part");
+        const QString target = folder + QLatin1Char('/') + c.name;
+        const QByteArray before = entryAt(c.name);
+        GeneratedChunks chunks(c.size, 9);
+        if (c.failure) {
+            EXPECT_EQ(failureOf([&] { runTask(connection->writeAndName(part, chunks, c.length, target)); }), *c.failure);
+            // The user's entry is as it was, and the written file still has its own name.
+            EXPECT_EQ(entryAt(c.name), before);
+            EXPECT_EQ(QFileInfo(disk + QLatin1Char('/') + c.name + QStringLiteral(".part")).size(), c.size);
+            continue;
+        }
+        const NasWritten written = runTask(connection->writeAndName(part, chunks, c.length, target));
+        EXPECT_EQ(written.held, c.size);
+        EXPECT_EQ(written.named, c.named);
+        const QString there = c.name + (c.named ? QString() : QStringLiteral(".part"));
+        Sha256 onDisk;
+        onDisk.add(entryAt(there));
+        EXPECT_EQ(onDisk.hex(), chunks.hex());
+        EXPECT_NE(QFileInfo::exists(disk + QLatin1Char('/') + c.name + QStringLiteral(".part")), c.named);
+    }
+    // The connection stayed in step through the refusals.
+    EXPECT_EQ(testing::readFile(disk + QStringLiteral("/OtherCase.bin")), QByteArray("the user's file"));
+    EXPECT_TRUE(runTask(connection->entry(folder + QStringLiteral("/free.bin"))).has_value());
+    connection->close();
+}
+
 TEST_F(SftpConnectionTest, AWriteTheServerRefusesFailsTheUploadAndTheConnectionStaysInStep)
 {
     // The server opens the device but refuses every write to it (no space left), whether the

@@ -403,6 +403,7 @@ uint32_t readUint32(const char* bytes)
 
 constexpr uint8_t kFxpClose = 4;
 constexpr uint8_t kFxpFstat = 8;
+constexpr uint8_t kFxpLstat = 7;
 constexpr uint8_t kFxpWrite = 6;
 constexpr uint8_t kFxpStatus = 101;
 constexpr uint8_t kFxpAttrs = 105;
@@ -540,7 +541,7 @@ void SftpSession::forgetFile()
     std::free(file);
 }
 
-qint64 SftpSession::finishWriting()
+qint64 SftpSession::finishWriting(const QString* look, bool* present)
 {
     if (!file_)
         failSession(QStringLiteral("write"));
@@ -557,6 +558,15 @@ qint64 SftpSession::finishWriting()
         putUint32(packets, id);
         putUint32(packets, static_cast<uint32_t>(handle.size()));
         packets.append(handle);
+    }
+    const uint32_t lookId = look ? ++sftp_->id_counter : 0;
+    const QByteArray looked = look ? look->toUtf8() : QByteArray();
+    if (look) {
+        putUint32(packets, static_cast<uint32_t>(1 + 4 + 4 + looked.size()));
+        packets.append(char(kFxpLstat));
+        putUint32(packets, lookId);
+        putUint32(packets, static_cast<uint32_t>(looked.size()));
+        packets.append(looked);
     }
     // The server lets go of the handle with the close, whatever else it answers.
     forgetFile();
@@ -587,6 +597,18 @@ qint64 SftpSession::finishWriting()
         refuse(SftpError(NasFailure::other, QStringLiteral("close: an answer out of turn")));
     else if (readUint32(closed.constData() + 5) != SSH_FX_OK)
         refuse(refusal(QStringLiteral("close"), closed));
+    if (look) {
+        const QString step = QStringLiteral("stat ") + *look;
+        const QByteArray entry = takeAnswer(step, lookId, type);
+        if (type == kFxpAttrs)
+            *present = true;
+        else if (type != kFxpStatus)
+            refuse(SftpError(NasFailure::other, step + QStringLiteral(": an answer out of turn")));
+        else if (readUint32(entry.constData() + 5) == SSH_FX_NO_SUCH_FILE)
+            *present = false;
+        else
+            refuse(refusal(step, entry));
+    }
     if (refused)
         throw *refused;
     return size;

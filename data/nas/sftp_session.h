@@ -109,8 +109,10 @@ public:
     void write(const char* data, qint64 size);
     void closeFile();
     // Asks for the written file's size in the same flight as its last writes, takes every answer
-    // and closes it (a refused write fails here at the latest); the size the server holds.
-    qint64 finishWriting();
+    // and closes it (a refused write fails here at the latest); the size the server holds. With
+    // `look`, that flight also asks for the entry at exactly that path (a link is not followed),
+    // and `present` tells whether there is one.
+    qint64 finishWriting(const QString* look = nullptr, bool* present = nullptr);
 
 private:
     [[noreturn]] void failSession(const QString& step);
