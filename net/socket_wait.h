@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <coroutine>
+#include <functional>
 #include <memory>
 
 namespace tandelo::detail {
@@ -23,6 +25,13 @@ public:
         : socket_(socket), what_(what), timeout_(timeout)
     {
     }
+    // Progress of the kind asked for wakes only once `until` holds; a change of state, an error,
+    // the socket's end or the timeout still wake at once.
+    SocketWait(QAbstractSocket* socket, SocketWaitFor what, std::chrono::milliseconds timeout,
+               std::function<bool()> until)
+        : socket_(socket), what_(what), timeout_(timeout), until_(std::move(until))
+    {
+    }
 
     bool await_ready() const noexcept { return socket_.isNull() || timeout_.count() <= 0; }
     void await_suspend(std::coroutine_handle<> handle);
@@ -34,16 +43,27 @@ public:
     }
 
 private:
+    // The connections and the timer live as long as the wait and are dropped at its first wake,
+    // so a wait costs no objects of its own beyond this one and a single posted resume.
     struct State {
         std::coroutine_handle<> handle;
-        QObject* guard = nullptr;
+        std::array<QMetaObject::Connection, 7> connections;
+        QTimer timer;
         bool done = false;
         SocketWake result = SocketWake::timedOut;
+
+        void disconnectAll()
+        {
+            for (QMetaObject::Connection& connection : connections)
+                QObject::disconnect(connection);
+        }
+        ~State() { disconnectAll(); }
     };
 
     QPointer<QAbstractSocket> socket_;
     SocketWaitFor what_;
     std::chrono::milliseconds timeout_;
+    std::function<bool()> until_;
     std::shared_ptr<State> state_;
 };
 

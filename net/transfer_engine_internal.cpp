@@ -230,8 +230,12 @@ QCoro::Task<void> drainBelow(QSslSocket* socket, qint64 window, std::chrono::mil
             throw ConnectionClosedException();
         if (guard->bytesToWrite() + guard->encryptedBytesToWrite() <= window)
             co_return;
-        const auto wake =
-            co_await detail::SocketWait(guard.data(), detail::SocketWaitFor::written, detail::remaining(deadline));
+        // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
+        detail::SocketWait drained(guard.data(), detail::SocketWaitFor::written, detail::remaining(deadline),
+                                   [guard, window] {
+                                       return !guard || guard->bytesToWrite() + guard->encryptedBytesToWrite() <= window;
+                                   });
+        const auto wake = co_await drained;
         if (wake == detail::SocketWake::timedOut && guard
             && guard->bytesToWrite() + guard->encryptedBytesToWrite() > window)
             throw TimeoutException();

@@ -128,7 +128,17 @@ QCoro::Task<qint64> WireReader::readSome(char* into, qint64 count, std::chrono::
         pull(count);
         if (buffer_.available() > 0 || buffer_.ended())
             continue;
-        co_await waitForInput(count, deadline);
+        // Waits on the socket itself, so that what arrives is read straight into `into` on the
+        // next round instead of being copied through the buffer first.
+        const detail::SocketWake wake =
+            co_await detail::SocketWait(socket_.data(), detail::SocketWaitFor::readable, detail::remaining(deadline));
+        if (closed_)
+            throw ConnectionClosedException();
+        if (wake == detail::SocketWake::timedOut && socket_ && socket_->bytesAvailable() == 0) {
+            pull(count);
+            if (!buffer_.ended())
+                throw TimeoutException();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/errors.h"
 #include "protocol/exceptions.h"
+#include "net/socket_pair_test_support.h"
 #include "testing/async.h"
 
 #include <QTcpServer>
@@ -11,6 +12,7 @@
 using namespace tandelo;
 using std::chrono::milliseconds;
 using tandelo::testing::runTask;
+using tandelo::testing::SocketPair;
 using tandelo::testing::waitUntil;
 
 namespace {
@@ -43,22 +45,6 @@ QString protocolError(const std::function<void()>& action)
     }
     return QStringLiteral("(no failure)");
 }
-
-// A connected TCP pair on 127.0.0.1: `peer` writes what the reader under test reads.
-struct SocketPair {
-    QTcpServer server;
-    QTcpSocket client;
-    QTcpSocket* peer = nullptr;
-
-    SocketPair()
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        waitUntil([&] { return client.state() == QAbstractSocket::ConnectedState && server.hasPendingConnections(); },
-                  milliseconds(5000));
-        peer = server.nextPendingConnection();
-    }
-};
 
 } // namespace
 
