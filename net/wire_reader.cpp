@@ -130,8 +130,8 @@ QCoro::Task<qint64> WireReader::readSome(char* into, qint64 count, std::chrono::
             continue;
         // Waits on the socket itself, so that what arrives is read straight into `into` on the
         // next round instead of being copied through the buffer first.
-        const detail::SocketWake wake =
-            co_await detail::SocketWait(socket_.data(), detail::SocketWaitFor::readable, detail::remaining(deadline));
+        detail::SocketWait readable(socket_.data(), detail::SocketWaitFor::readable, detail::remaining(deadline));
+        const detail::SocketWake wake = co_await readable;
         if (closed_)
             throw ConnectionClosedException();
         if (wake == detail::SocketWake::timedOut && socket_ && socket_->bytesAvailable() == 0) {
