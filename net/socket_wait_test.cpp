@@ -58,11 +58,13 @@ TEST(SocketWait, AConditionHoldsProgressBackUntilItIsMetButNotAnEndOrTheTimeOut)
         };
         const SocketWake wake = runTask(task());
         EXPECT_EQ(wake, c.wake);
-        if (c.writtenAtWake >= 0)
+        if (c.writtenAtWake >= 0) {
             EXPECT_EQ(written, c.writtenAtWake);
-        if (c.wake == SocketWake::timedOut)
+        }
+        if (c.wake == SocketWake::timedOut) {
             EXPECT_GE(clock.elapsed(), 390);
-        else
+        } else {
             EXPECT_LT(clock.elapsed(), 4000);
+        }
     }
 }
