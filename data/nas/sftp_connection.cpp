@@ -252,18 +252,11 @@ private:
 QCoro::Task<std::optional<qint64>> SftpConnection::write(QString path, NasChunks& chunks, qint64 length)
 {
     const QString none;
-    const NasWritten written = co_await writeSteps(path, chunks, length, none);
+    const NasWritten written = co_await SftpConnection::writeAndName(path, chunks, length, none);
     co_return written.held;
 }
 
 QCoro::Task<NasWritten> SftpConnection::writeAndName(QString path, NasChunks& chunks, qint64 length, QString name)
-{
-    const NasWritten written = co_await writeSteps(path, chunks, length, name);
-    co_return written;
-}
-
-QCoro::Task<NasWritten> SftpConnection::writeSteps(const QString& path, NasChunks& chunks, qint64 length,
-                                                   const QString& name)
 {
     // The first chunk goes out with the open; a file of one chunk is also closed in that same
     // step of the worker, so it waits on the worker once, not once per request. A stream that

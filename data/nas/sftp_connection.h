@@ -43,8 +43,6 @@ public:
 
 private:
     SftpConnection(std::shared_ptr<Core> core, NasAccount account);
-    // Writes the file, and names it `name` (unless empty) where writeAndName says.
-    QCoro::Task<NasWritten> writeSteps(const QString& path, NasChunks& chunks, qint64 length, const QString& name);
     std::shared_ptr<Core> core_;
     NasAccount account_;
 };
