@@ -9,7 +9,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,21 @@ QHash<QString, std::weak_ptr<Preferences>>& instances()
 {
     static QHash<QString, std::weak_ptr<Preferences>> map;
     return map;
+}
+
+// The copies of a large file (a sync baseline) go back to the system, not to the heap, but at
+// most once a second: a run that saves its baseline every few milliseconds would otherwise
+// fault in fresh pages for every copy it makes.
+void trimNowAndThen()
+{
+    using Clock = std::chrono::steady_clock;
+    static std::atomic<Clock::time_point> last{};
+    const Clock::time_point now = Clock::now();
+    Clock::time_point before = last.load();
+    if (before != Clock::time_point() && now - before < std::chrono::seconds(1))
+        return;
+    if (last.compare_exchange_strong(before, now))
+        ::malloc_trim(0);
 }
 
 // One writer thread for every preferences file: writes stay in call order and the event loop
@@ -279,10 +296,7 @@ QCoro::Task<void> Preferences::set(std::string key, std::optional<nlohmann::orde
                                                                                values = Json();
                                                                                error = writeFile(path, QByteArray::fromStdString(text));
                                                                            }
-                                                                           // The copies of a large file (a sync
-                                                                           // baseline) go back to the system, not to
-                                                                           // this thread's heap.
-                                                                           ::malloc_trim(0);
+                                                                           trimNowAndThen();
                                                                            return error;
                                                                        }),
                                                      changes_});
