@@ -338,14 +338,17 @@ TEST_F(BackupServers, PauseHoldsTheLiveRunResumeContinuesItAndSuspendCancelsIt)
     bool resumed = false;
     bool suspended = false;
     int held = 0;
+    std::optional<QCoro::Task<void>> pausing;
     QObject::connect(controller_.get(), &BackupController::changed, [&] {
         SyncRun* run = controller_->currentRun();
         if (!run || run->filesDone < 3)
             return;
         if (!paused) {
+            // Paused at once, before the run can take in more files.
             paused = true;
+            pausing.emplace(controller_->pause());
             QTimer::singleShot(0, [&] {
-                runTask(controller_->pause());
+                runTask(std::move(*pausing));
                 // The files under way (several go at once) may still finish; then nothing moves.
                 QElapsedTimer wait;
                 wait.start();

@@ -4,8 +4,11 @@
 #include "protocol/exceptions.h"
 
 #include <QFile>
+#include <QMetaObject>
+#include <QObject>
 #include <QRegularExpression>
 
+#include <coroutine>
 #include <deque>
 
 namespace tandelo {
@@ -141,6 +144,49 @@ struct PassItem {
     std::exception_ptr failure;
 };
 
+// Counts the deliveries of a pass that have not ended and wakes the pass when one does. The
+// wake-up goes through the event loop: the delivery that ends is still on the stack then.
+class DeliveriesUnderWay {
+public:
+    class Counted {
+    public:
+        explicit Counted(DeliveriesUnderWay& owner) : owner_(owner) { ++owner_.count_; }
+        ~Counted()
+        {
+            --owner_.count_;
+            owner_.wake();
+        }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+
+    private:
+        DeliveriesUnderWay& owner_;
+    };
+
+    struct Ended {
+        DeliveriesUnderWay& owner;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) noexcept { owner.waiter_ = handle; }
+        void await_resume() const noexcept {}
+    };
+
+    int count() const { return count_; }
+    // Resumes once a delivery has ended after this call.
+    Ended anyEnded() { return Ended{*this}; }
+
+private:
+    void wake()
+    {
+        if (const std::coroutine_handle<> waiter = std::exchange(waiter_, {}))
+            QMetaObject::invokeMethod(&context_, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+    }
+
+    int count_ = 0;
+    std::coroutine_handle<> waiter_;
+    // Queued wake-ups die with the pass.
+    QObject context_;
+};
+
 } // namespace
 
 QCoro::Task<int> SyncEngine::deliveriesAtOnce(SyncEndpoint giving, SyncEndpoint receiving)
@@ -237,7 +283,18 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
         put(givingBaseline, item.path, item.file.stamp);
     };
 
+    // Deliveries that have not ended yet. With as many under way as may go at once, the pass
+    // waits for any one of them to end, so a file that takes longer than the others does not
+    // hold the next ones back, and a checkpoint does not wait for the files after it; the
+    // results are still taken in the order of the changed paths.
+    DeliveriesUnderWay running;
     std::deque<PassItem> underWay;
+    auto send = [&running](QCoro::Task<std::optional<QString>> delivery) -> QCoro::Task<std::optional<QString>> {
+        DeliveriesUnderWay::Counted counted(running);
+        std::optional<QString> stamp = co_await std::move(delivery);
+        co_return stamp;
+    };
+    auto oldestEnded = [&] { return !underWay.front().delivery || underWay.front().delivery->isReady(); };
     // Once the run ends, what is still under way is waited for, and what arrived is recorded
     // (the failure path's checkpoint saves it).
     auto drain = [&]() -> QCoro::Task<void> {
@@ -284,6 +341,10 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
         if (run.onChange)
             run.onChange();
     };
+    // Files started but not yet taken into the run, which a checkpoint does not hold yet: twice
+    // as many as go at once, so the connections stay busy behind a slow one, and never more than
+    // one checkpoint's worth.
+    const int waitingAtMost = std::min(2 * atOnce, checkpointEvery);
 
     for (const QString& path : changed) {
         std::exception_ptr ending;
@@ -314,16 +375,16 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
                 co_await finishOldest();
         }
         if (travels)
-            item.delivery.emplace(deliver(giving, item.file, receiving, item.name, run));
+            item.delivery.emplace(send(deliver(giving, item.file, receiving, item.name, run)));
         underWay.push_back(std::move(item));
-        // The snapshot is saved after every 20th handled file, before the next one starts, so no
-        // more are under way than that checkpoint leaves room for.
-        auto full = [&] {
-            const int handled = state.sinceCheckpoint % checkpointEvery + int(underWay.size());
-            return handled >= checkpointEvery || int(underWay.size()) >= atOnce;
-        };
-        while (!underWay.empty() && (alone || full()))
-            co_await finishOldest();
+        for (;;) {
+            if (!underWay.empty() && (alone || oldestEnded() || int(underWay.size()) > waitingAtMost))
+                co_await finishOldest();
+            else if (running.count() >= atOnce)
+                co_await running.anyEnded();
+            else
+                break;
+        }
     }
     while (!underWay.empty())
         co_await finishOldest();

@@ -535,22 +535,41 @@ TEST(SyncLocal, ACancelEndsTheRunAsCancelledAndLeavesNoPartFile)
 
 TEST(SyncLocal, FortyFiveFilesSaveTheSnapshotAfterTheTwentiethAndTheFortieth)
 {
-    SyncFixture f;
-    for (int i = 0; i < 45; ++i)
-        writeFile(f.source() + QStringLiteral("/f%1.txt").arg(i, 2, 10, QLatin1Char('0')), QByteArray::number(i));
-    const SyncProfile p = f.localProfile();
-    std::vector<int> savedBeforeEachFile;
-    SyncRunOptions options;
-    options.gate = [&]() -> QCoro::Task<void> {
-        const SyncSnapshot s = co_await f.service->repository().snapshot(p.id());
-        savedBeforeEachFile.push_back(int(s.target.size()));
-    };
-    const SyncHistoryEntry e = f.runOnce(p, options);
-    EXPECT_EQ(e.copied(), 45);
-    ASSERT_EQ(savedBeforeEachFile.size(), 45u);
-    for (int i = 0; i < 45; ++i)
-        EXPECT_EQ(savedBeforeEachFile[size_t(i)], i < 20 ? 0 : i < 40 ? 20 : 40) << "before file " << i;
-    EXPECT_EQ(runTask(f.service->repository().snapshot(p.id())).target.size(), 45);
+    // One file at a time, the snapshot seen before each file holds the files up to the last
+    // twentieth. With several under way, later files may start before a checkpoint, but what is
+    // saved is still the first 20 or 40 files in the pass's order, and never more than 20 files
+    // behind.
+    for (const int atOnce : {1, 8}) {
+        SCOPED_TRACE(atOnce);
+        SyncEnvironment environment;
+        environment.deliveriesAtOnce = atOnce;
+        SyncFixture f(environment);
+        for (int i = 0; i < 45; ++i)
+            writeFile(f.source() + QStringLiteral("/f%1.txt").arg(i, 2, 10, QLatin1Char('0')), QByteArray::number(i));
+        const SyncProfile p = f.localProfile();
+        std::vector<QSet<QString>> savedBeforeEachFile;
+        SyncRunOptions options;
+        options.gate = [&]() -> QCoro::Task<void> {
+            const SyncSnapshot s = co_await f.service->repository().snapshot(p.id());
+            const QStringList saved = s.target.keys();
+            savedBeforeEachFile.push_back(QSet<QString>(saved.begin(), saved.end()));
+        };
+        const SyncHistoryEntry e = f.runOnce(p, options);
+        EXPECT_EQ(e.copied(), 45);
+        ASSERT_EQ(savedBeforeEachFile.size(), 45u);
+        QSet<QString> before;
+        for (int i = 0; i < 45; ++i) {
+            const QSet<QString>& saved = savedBeforeEachFile[size_t(i)];
+            if (atOnce == 1)
+                EXPECT_EQ(saved.size(), i < 20 ? 0 : i < 40 ? 20 : 40) << "before file " << i;
+            EXPECT_TRUE(saved.isEmpty() || saved.size() == 20 || saved.size() == 40) << "before file " << i;
+            EXPECT_TRUE(saved.contains(before)) << "before file " << i;
+            // No more than 20 delivered files wait to be taken in after the last checkpoint.
+            EXPECT_GE(saved.size(), std::max(0, i - 20) / 20 * 20) << "before file " << i;
+            before = saved;
+        }
+        EXPECT_EQ(runTask(f.service->repository().snapshot(p.id())).target.size(), 45);
+    }
 }
 
 TEST(SyncLocal, LeftoverPartFilesOfADeadWriterAreRemovedAndALiveOneIsKept)
