@@ -330,7 +330,10 @@ TEST_F(BackupServers, TheIntervalAndTheGuardOnTheClockAndARunWhereEveryFileFaile
 
 TEST_F(BackupServers, PauseHoldsTheLiveRunResumeContinuesItAndSuspendCancelsIt)
 {
-    for (int i = 0; i < 30; ++i)
+    // More files than a run has started by the time it is suspended (it goes on with up to 16
+    // beyond the last one it took in), so the suspension leaves some behind.
+    constexpr int photos = 60;
+    for (int i = 0; i < photos; ++i)
         put(QStringLiteral("p%1.jpg").arg(i), QByteArray(200'000, char('a' + i % 26)));
     runTask(controller_->update(settingsFor(*home_)));
     const BackupSettings before = controller_->settings();
@@ -377,7 +380,7 @@ TEST_F(BackupServers, PauseHoldsTheLiveRunResumeContinuesItAndSuspendCancelsIt)
     EXPECT_FALSE(controller_->settings().paused());
     const int copied = int(treeOf(backupFolder_).size());
     EXPECT_GE(copied, 10);
-    EXPECT_LT(copied, 30);
+    EXPECT_LT(copied, photos);
     EXPECT_EQ(partFilesIn(backupFolder_), QStringList());
 }
 
