@@ -1,14 +1,12 @@
 #include "data/sync/sync_engine.h"
 
+#include "data/nas/wake.h"
 #include "net/transfer_engine_files.h"
 #include "protocol/exceptions.h"
 
 #include <QFile>
-#include <QMetaObject>
-#include <QObject>
 #include <QRegularExpression>
 
-#include <coroutine>
 #include <deque>
 
 namespace tandelo {
@@ -144,49 +142,6 @@ struct PassItem {
     std::exception_ptr failure;
 };
 
-// Counts the deliveries of a pass that have not ended and wakes the pass when one does. The
-// wake-up goes through the event loop: the delivery that ends is still on the stack then.
-class DeliveriesUnderWay {
-public:
-    class Counted {
-    public:
-        explicit Counted(DeliveriesUnderWay& owner) : owner_(owner) { ++owner_.count_; }
-        ~Counted()
-        {
-            --owner_.count_;
-            owner_.wake();
-        }
-        Counted(const Counted&) = delete;
-        Counted& operator=(const Counted&) = delete;
-
-    private:
-        DeliveriesUnderWay& owner_;
-    };
-
-    struct Ended {
-        DeliveriesUnderWay& owner;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) noexcept { owner.waiter_ = handle; }
-        void await_resume() const noexcept {}
-    };
-
-    int count() const { return count_; }
-    // Resumes once a delivery has ended after this call.
-    Ended anyEnded() { return Ended{*this}; }
-
-private:
-    void wake()
-    {
-        if (const std::coroutine_handle<> waiter = std::exchange(waiter_, {}))
-            QMetaObject::invokeMethod(&context_, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
-    }
-
-    int count_ = 0;
-    std::coroutine_handle<> waiter_;
-    // Queued wake-ups die with the pass.
-    QObject context_;
-};
-
 } // namespace
 
 QCoro::Task<int> SyncEngine::deliveriesAtOnce(SyncEndpoint giving, SyncEndpoint receiving)
@@ -287,10 +242,21 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
     // waits for any one of them to end, so a file that takes longer than the others does not
     // hold the next ones back, and a checkpoint does not wait for the files after it; the
     // results are still taken in the order of the changed paths.
-    DeliveriesUnderWay running;
+    int running = 0;
+    detail::Wake ended;
     std::deque<PassItem> underWay;
-    auto send = [&running](QCoro::Task<std::optional<QString>> delivery) -> QCoro::Task<std::optional<QString>> {
-        DeliveriesUnderWay::Counted counted(running);
+    auto send = [&running, &ended](QCoro::Task<std::optional<QString>> delivery) -> QCoro::Task<std::optional<QString>> {
+        struct Counted {
+            int& running;
+            detail::Wake& ended;
+            ~Counted()
+            {
+                --running;
+                ended.post();
+            }
+        };
+        ++running;
+        Counted counted{running, ended};
         std::optional<QString> stamp = co_await std::move(delivery);
         co_return stamp;
     };
@@ -380,8 +346,8 @@ QCoro::Task<void> SyncEngine::pass(SyncEndpoint giving, SyncEndpoint receiving, 
         for (;;) {
             if (!underWay.empty() && (alone || oldestEnded() || int(underWay.size()) > waitingAtMost))
                 co_await finishOldest();
-            else if (running.count() >= atOnce)
-                co_await running.anyEnded();
+            else if (running >= atOnce)
+                co_await ended.wait();
             else
                 break;
         }
